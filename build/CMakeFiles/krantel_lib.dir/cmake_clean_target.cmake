@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libkrantel_lib.a"
+)

@@ -1,0 +1,14 @@
+#include "console/calendar.h"
+
+#include <ctime>
+
+namespace krantel {
+
+CalendarDate LocalDate() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_wday};
+}
+
+}  // namespace krantel

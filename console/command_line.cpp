@@ -1,0 +1,23 @@
+#include "console/command_line.h"
+
+namespace krantel {
+
+std::string FirstArgumentOf(std::string_view tail) {
+  auto isSeparator = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  std::size_t start = 0;
+  while (start < tail.size() && isSeparator(tail[start])) ++start;
+  std::size_t end = start;
+  while (end < tail.size() && !isSeparator(tail[end])) ++end;
+  return std::string(tail.substr(start, end - start));
+}
+
+std::string FirstArgument(int argc, const char* const* argv) {
+  std::string tail;
+  for (int i = 1; i < argc; ++i) {
+    tail += ' ';
+    tail += argv[i];
+  }
+  return FirstArgumentOf(tail);
+}
+
+}  // namespace krantel

@@ -1,0 +1,47 @@
+#pragma once
+// Turns the screen model into what a terminal is sent: escape sequences for
+// a colour terminal, plain UTF-8 text for a file or pipe. Pure: no I/O.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/screen_model.h"
+
+namespace krantel {
+
+// What the terminal shows now, as far as the program knows it.
+struct TerminalImage {
+  std::array<Cell, kScreenWidth * kScreenHeight> cells{};
+  std::array<bool, kScreenWidth * kScreenHeight> known{};  // false: must be drawn
+  int attr = -1;  // attribute last set on the terminal, -1 unknown
+  int cursorVisible = -1;  // -1 unknown
+};
+
+// Forget what the terminal shows, so the next frame draws every cell.
+void InvalidateImage(TerminalImage& image);
+
+// Select Graphic Rendition for a PC attribute: VGA colours in the ANSI
+// order, bright foregrounds as 90-97, the blink bit as SGR 5.
+std::string SgrOfAttr(std::uint8_t attr);
+
+// The bytes that bring the terminal from `image` to `screen`, drawing only
+// cells that changed and only inside the terminal's size; the cursor is
+// placed (clamped to the terminal) and shown or hidden as the model says.
+// `image` is updated to match.
+std::string RenderFrame(const ScreenModel& screen, TerminalImage& image, int terminalColumns,
+                        int terminalRows);
+
+// The cursor visibility alone, for the time before the program owns the screen.
+std::string RenderCursorVisibility(bool visible, TerminalImage& image);
+
+// Bytes written before the program owns the screen, as a command's output:
+// glyphs for all bytes but CR, LF, BS and BEL. In a plain transcript CR is
+// dropped and BEL is silent.
+std::string StreamText(std::string_view bytes, bool plain);
+
+// The screen as plain UTF-8 text: trailing blanks of each row and trailing
+// empty rows dropped, every row ended by a newline.
+std::string ScreenAsText(const ScreenModel& screen);
+
+}  // namespace krantel

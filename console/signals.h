@@ -1,0 +1,31 @@
+#pragma once
+// Signals reach the program as flags: the handlers only record them, and
+// the console acts on them at its next operation. Only the fatal signals
+// (a crash or abort) are handled on the spot, by writing the precomposed
+// terminal restore and dying as the signal would.
+#include <csignal>
+
+namespace krantel {
+
+struct PendingSignals {
+  bool interrupt = false;   // Ctrl-Break (SIGINT)
+  int terminate = 0;        // SIGTERM, SIGHUP or SIGQUIT: its number
+  bool suspend = false;     // SIGTSTP
+  bool resumed = false;     // SIGCONT
+  bool resized = false;     // SIGWINCH
+};
+
+// withJobControl adds SIGTSTP, SIGCONT and SIGWINCH, which only matter when
+// the program drives a terminal.
+void InstallSignalHandlers(bool withJobControl);
+void RestoreSignalHandlers();
+// Takes the flags raised since the last call.
+PendingSignals TakePendingSignals();
+bool AnySignalPending();
+void RaiseInterruptFlag();
+
+// What the fatal-signal handler does before dying; set by the terminal device.
+using FatalRestore = void (*)();
+void SetFatalRestore(FatalRestore restore);
+
+}  // namespace krantel

@@ -1,0 +1,37 @@
+#pragma once
+// The device under the console for a real terminal: raw keyboard mode,
+// rendering of the screen model with escape sequences, key reading, job
+// control and the PC speaker of a Linux virtual console.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "console/screen_model.h"
+
+namespace krantel {
+
+void TerminalStart();
+void TerminalStop() noexcept;
+
+// Text written before the program owns the screen, at the terminal's cursor.
+void TerminalStream(std::string_view bytes);
+// Sends what changed since the last flush (the whole screen once `owned`),
+// together with any streamed text, in one write.
+void TerminalFlush(const ScreenModel& screen, bool owned);
+void TerminalSetCursorVisible(bool visible);
+// Draw every cell again at the next flush (after a resize or a resume).
+void TerminalRedrawAll();
+void TerminalResize();
+void TerminalSuspend();
+
+// A key, or nothing when the wait was cut short by a signal; at end of
+// input every call returns a key at once.
+std::optional<std::uint8_t> TerminalReadKey();
+void TerminalDropKeys();
+// Sleeps, returning early (false) when a signal arrives.
+bool TerminalSleepMs(int milliseconds);
+void TerminalTone(int hz);  // 0 switches it off
+void TerminalBeep();
+void TerminalWriteReport(std::string_view text);
+
+}  // namespace krantel

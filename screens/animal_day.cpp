@@ -1,0 +1,7 @@
+#include "screens/animal_day.h"
+
+namespace krantel {
+
+void ShowAnimalDay() {}
+
+}  // namespace krantel

@@ -1,0 +1,7 @@
+#include "screens/april_fool.h"
+
+namespace krantel {
+
+void ShowAprilFool() {}
+
+}  // namespace krantel

@@ -1,0 +1,7 @@
+#include "screens/banner.h"
+
+namespace krantel {
+
+void DrawBanner() {}
+
+}  // namespace krantel

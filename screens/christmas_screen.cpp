@@ -1,0 +1,7 @@
+#include "screens/christmas_screen.h"
+
+namespace krantel {
+
+void ShowChristmas() {}
+
+}  // namespace krantel

@@ -1,0 +1,8 @@
+#include "screens/greetings.h"
+
+namespace krantel {
+
+void ShowGreetingA() {}
+void ShowGreetingB() {}
+
+}  // namespace krantel
