@@ -21,6 +21,24 @@ struct DayRecord {
   std::string RecText;       // columns 10-83
 };
 
-struct DataFile;  // defined by the implementation below; owned through OpenDataFile
+// One open data file. Closed by CloseDataFile; the destructor only closes
+// what an early end of the program left open.
+struct DataFile {
+  int fd = -1;
+  std::string name;  // the DOS name, for the run-time error report
+  // (the reader's buffer and position follow here)
+  DataFile() = default;
+  DataFile(const DataFile&) = delete;
+  DataFile& operator=(const DataFile&) = delete;
+  ~DataFile();
+};
+
+// Finds the file by its DOS name in the current directory and opens it;
+// false when there is none or it cannot be opened (the caller skips it).
+bool OpenDataFile(DataFile& file, std::string_view dosName);
+// True at the end of the data or when the next byte is Ctrl-Z.
+bool AtEndOfFile(DataFile& file);
+void ReadRecord(DataFile& file, DayRecord& record);
+void CloseDataFile(DataFile& file);
 
 }  // namespace krantel
