@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build/tests/krantel_tests[1]_tests.cmake")
-  include("/work/main/build/tests/krantel_tests[1]_tests.cmake")
-else()
-  add_test(krantel_tests_NOT_BUILT krantel_tests_NOT_BUILT)
-endif()
