@@ -75,7 +75,6 @@ void DropKeys() {
 
 // Acts on the signals that arrived since the last console operation.
 void ServiceSignals() {
-  if (gConsole.device == DeviceKind::Scripted && ScriptedInterruptDue()) RaiseInterruptFlag();
   if (!AnySignalPending()) return;
   const PendingSignals pending = TakePendingSignals();
   if (pending.terminate) EndProgram(128 + pending.terminate);
@@ -167,6 +166,7 @@ std::uint8_t WaitKey() {
       if (gConsole.screenOwned) PlainShowScreen(gConsole.screen);
       return '\r';
     case DeviceKind::Scripted:
+      if (ScriptedInterruptDue()) RaiseInterruptFlag();
       ServiceSignals();
       return ScriptedWaitKey(gConsole.screen);
   }

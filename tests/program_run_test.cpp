@@ -1,0 +1,120 @@
+#include "app/program_run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/day_key.h"
+#include "tests/screen_picture.h"
+
+namespace krantel {
+namespace {
+
+using testing::RunResult;
+using testing::RunScripted;
+using testing::TextRows;
+
+// Runs in an empty folder: no data files, so only the argument matters.
+class ProgramRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = std::filesystem::current_path();
+    char pattern[] = "/tmp/krantel-run-XXXXXX";
+    folder_ = mkdtemp(pattern);
+    std::filesystem::current_path(folder_);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(folder_);
+  }
+  static Script On(int month, int day) {
+    Script script;
+    script.today = CalendarDate{2026, month, day, 0};
+    return script;
+  }
+
+ private:
+  std::filesystem::path previous_, folder_;
+};
+
+TEST_F(ProgramRun, RangeMessagesAtTheShellsCursor) {
+  struct Case {
+    const char* argument;
+    const char* message;
+  } cases[] = {
+      {"1319", " Een jaar heeft maximaal 12 maanden...\r\n"},
+      {"0132", " Een maand heeft maximaal 31 dagen....\r\n"},
+      {"1332", " Een jaar heeft maximaal 12 maanden...\r\n"},
+      {"$D01", " Een jaar heeft maximaal 12 maanden...\r\n"},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = RunScripted(c.argument, On(3, 19));
+    EXPECT_EQ(run.exitCode, 1) << c.argument;
+    EXPECT_EQ(run.log.stream, c.message) << c.argument;
+    EXPECT_TRUE(run.log.waits.empty()) << c.argument;
+    EXPECT_TRUE(Screen().cursorVisible) << c.argument;
+  }
+}
+
+TEST_F(ProgramRun, DayKeyFromTheArgumentOrToday) {
+  struct Case {
+    const char* argument;
+    const char* key;
+  } cases[] = {
+      {"", "0319"},       {"0230", "0230"},  {"041", "041"},    {"-105", "-105"},
+      {"0005", "0005"},   {"abcd", "0319"},  {"ab12", "0319"},  {"13x", "0319"},
+      {"Help", "0319"},   {"03", "0319"},    {"3", "0319"},
+      {"Quirna-1807", "0531"},  {"Ordavin-2604", "0512"},
+      {"quirna-1807", "0319"},  {"ordavin-2604", "0319"},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = RunScripted(c.argument, On(3, 19));
+    EXPECT_EQ(run.exitCode, 0) << c.argument;
+    EXPECT_EQ(DayKey, c.key) << c.argument;
+    EXPECT_TRUE(run.log.stream.empty()) << c.argument;
+  }
+}
+
+TEST_F(ProgramRun, HelpFormsEndWithExitCodeOne) {
+  for (const char* form : {"HELP", "help", "/?", "-?", "/H", "/h", "-H", "-h"}) {
+    const RunResult run = RunScripted(form, On(2, 14));
+    EXPECT_EQ(run.exitCode, 1) << form;
+    EXPECT_EQ(run.log.waits.size(), 1u) << form;
+  }
+}
+
+TEST_F(ProgramRun, CursorHiddenWhileWaitingAndShownAtTheEnd) {
+  const RunResult run = RunScripted("0319", On(3, 19));
+  ASSERT_EQ(run.log.waits.size(), 1u);
+  EXPECT_FALSE(run.log.waits[0].cursorVisible);
+  const ScreenModel& end = Screen();
+  EXPECT_TRUE(end.cursorVisible);
+  EXPECT_EQ(TextRows(end, 1, 24), std::string(24, '\n'));
+  for (int c = 1; c <= kScreenWidth; ++c) EXPECT_EQ(CellAt(end, c, 24).attr, 0x07);
+  EXPECT_EQ(end.cursorColumn, 1);
+  EXPECT_EQ(end.cursorRow, 1);
+}
+
+TEST_F(ProgramRun, CtrlBreakWritesCaretCAndEndsWith255) {
+  Script script = On(3, 19);
+  script.interruptAtWait = 0;
+  const RunResult run = RunScripted("0319", script);
+  EXPECT_EQ(run.exitCode, 255);
+  EXPECT_TRUE(run.log.waits.empty());
+  const ScreenModel& end = Screen();
+  EXPECT_EQ(CellAt(end, 1, 5).ch, '^');
+  EXPECT_EQ(CellAt(end, 2, 5).ch, 'C');
+  EXPECT_EQ(end.cursorRow, 6);
+  EXPECT_TRUE(end.cursorVisible);
+}
+
+TEST_F(ProgramRun, CtrlBreakBeforeTheScreenIsTouchedIsCommandOutput) {
+  Script script = On(12, 24);
+  script.interruptAtWait = 0;
+  const RunResult run = RunScripted("HELP", script);
+  EXPECT_EQ(run.exitCode, 255);
+  EXPECT_NE(run.log.stream.find("^C\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace krantel
