@@ -80,13 +80,17 @@ void ServiceSignals() {
   if (pending.terminate) EndProgram(128 + pending.terminate);
   if (pending.interrupt) BreakStop();
   if (gConsole.device != DeviceKind::Terminal) return;
-  if (pending.suspend) TerminalSuspend();
-  if (pending.resized || pending.resumed || pending.suspend) {
-    if (pending.resized) TerminalResize();
-    TerminalRedrawAll();
-    gConsole.dirty = true;
-    Flush();
-  }
+  // Each of these leaves the whole screen to be drawn again.
+  if (pending.suspend)
+    TerminalSuspend();
+  else if (pending.resumed)
+    TerminalResume();
+  else if (pending.resized)
+    TerminalResize();
+  else
+    return;
+  gConsole.dirty = true;
+  Flush();
 }
 
 }  // namespace

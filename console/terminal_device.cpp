@@ -35,6 +35,7 @@ struct TerminalState {
   bool started = false;
   bool rawMode = false;  // saved holds the modes to put back
   termios saved{};
+  termios raw{};
   bool speaker = false;
   bool toneSounding = false;
   bool inputEnded = false;
@@ -68,9 +69,11 @@ void QuerySize() {
   }
 }
 
+// Saves the terminal's modes once, at start: a later save could catch our own.
 void EnterRawMode() {
   if (!isatty(kInput) || tcgetattr(kInput, &gTerminal.saved) != 0) return;
-  termios raw = gTerminal.saved;
+  termios& raw = gTerminal.raw;
+  raw = gTerminal.saved;
   raw.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
   raw.c_oflag &= ~OPOST;
   raw.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
@@ -88,8 +91,9 @@ void RestoreTerminal() {
   if (gTerminal.rawMode) tcsetattr(kInput, TCSANOW, &gTerminal.saved);
 }
 
-void ApplyModes() {
-  EnterRawMode();
+// After a stop the shell may have put its own modes back.
+void ReapplyModes() {
+  if (gTerminal.rawMode) tcsetattr(kInput, TCSANOW, &gTerminal.raw);
   gTerminal.pendingOutput += kSetupModes;
 }
 
@@ -107,7 +111,8 @@ void TerminalStart() {
   gTerminal.speaker = HasSpeaker();
   InstallSignalHandlers(true);
   SetFatalRestore(RestoreTerminal);
-  ApplyModes();
+  EnterRawMode();
+  gTerminal.pendingOutput += kSetupModes;
   gTerminal.started = true;
 }
 
@@ -148,7 +153,11 @@ void TerminalSuspend() {
   std::raise(SIGTSTP);  // stops here until the shell continues the program
   InstallSignalHandlers(true);
   SetFatalRestore(RestoreTerminal);
-  ApplyModes();
+  TerminalResume();
+}
+
+void TerminalResume() {
+  ReapplyModes();
   TerminalResize();
 }
 

@@ -23,6 +23,8 @@ void TerminalSetCursorVisible(bool visible);
 void TerminalRedrawAll();
 void TerminalResize();
 void TerminalSuspend();
+// Takes the terminal back after the program was stopped and continued.
+void TerminalResume();
 
 // A key, or nothing when the wait was cut short by a signal; at end of
 // input every call returns a key at once.
