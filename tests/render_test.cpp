@@ -1,0 +1,116 @@
+#include "console/render.h"
+
+#include <gtest/gtest.h>
+
+#include "console/command_line.h"
+#include "console/cp437.h"
+
+namespace krantel {
+namespace {
+
+int Count(const std::string& text, std::string_view what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+TEST(Render, SgrMapsVgaColoursToAnsi) {
+  struct Case {
+    std::uint8_t attr;
+    const char* sgr;
+  } cases[] = {
+      {0x07, "\x1b[0;37;40m"},   {0x1F, "\x1b[0;97;44m"},   {0x3F, "\x1b[0;97;46m"},
+      {0x3E, "\x1b[0;93;46m"},   {0x34, "\x1b[0;31;46m"},   {0x06, "\x1b[0;33;40m"},
+      {0x0C, "\x1b[0;91;40m"},   {0x8E, "\x1b[0;5;93;40m"}, {0x84, "\x1b[0;5;31;40m"},
+      {0x78, "\x1b[0;90;47m"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SgrOfAttr(c.attr), c.sgr) << int(c.attr);
+}
+
+TEST(Render, GlyphsNeverControlBytes) {
+  for (int b = 0; b < 256; ++b) {
+    const std::string_view glyph = GlyphUtf8(static_cast<std::uint8_t>(b));
+    ASSERT_FALSE(glyph.empty()) << b;
+    const auto first = static_cast<unsigned char>(glyph[0]);
+    EXPECT_TRUE(first >= 0x20 && first != 0x7F) << b;
+  }
+  EXPECT_EQ(GlyphUtf8(0x01), "\u263A");
+  EXPECT_EQ(GlyphUtf8(0x1B), "\u2190");
+  EXPECT_EQ(GlyphUtf8(0x7F), "\u2302");
+  EXPECT_EQ(GlyphUtf8(0x82), "\u00E9");
+  EXPECT_EQ(GlyphUtf8(0xC4), "\u2500");
+  EXPECT_EQ(GlyphUtf8(0xDB), "\u2588");
+  for (char32_t cp = 0x20; cp < 0x7F; ++cp) EXPECT_EQ(Cp437FromCodePoint(cp), cp);
+  EXPECT_EQ(Cp437FromCodePoint(0x2588), 0xDB);
+  EXPECT_EQ(Cp437FromCodePoint(0x263A), 0x01);
+}
+
+TEST(Render, FirstFrameDrawsAllThenOnlyChanges) {
+  ScreenModel screen;
+  TerminalImage image;
+  InvalidateImage(image);
+  const std::string first = RenderFrame(screen, image, 80, 25);
+  EXPECT_EQ(Count(first, " "), 80 * 25);
+  EXPECT_EQ(RenderFrame(screen, image, 80, 25), "\x1b[1;1H");  // nothing changed
+  CellAt(screen, 10, 3) = Cell{'x', 0x1F};
+  CellAt(screen, 11, 3) = Cell{'y', 0x1F};
+  screen.cursorColumn = 12;
+  screen.cursorRow = 3;
+  EXPECT_EQ(RenderFrame(screen, image, 80, 25), "\x1b[3;10H\x1b[0;97;44mxy\x1b[3;12H");
+}
+
+TEST(Render, NothingOutsideTheTerminal) {
+  ScreenModel screen;
+  for (auto& cell : screen.cells) cell = Cell{'#', 0x07};
+  screen.cursorColumn = 80;
+  screen.cursorRow = 25;
+  TerminalImage image;
+  InvalidateImage(image);
+  const std::string small = RenderFrame(screen, image, 40, 24);
+  EXPECT_EQ(Count(small, "#"), 40 * 24);
+  EXPECT_EQ(small.find("\x1b[25;"), std::string::npos);
+  EXPECT_NE(small.rfind("\x1b[24;40H"), std::string::npos);  // the cursor clamped
+}
+
+TEST(Render, CursorVisibilitySentOnlyWhenItChanges) {
+  ScreenModel screen;
+  TerminalImage image;
+  InvalidateImage(image);
+  screen.cursorVisible = false;
+  EXPECT_NE(RenderFrame(screen, image, 80, 25).find("\x1b[?25l"), std::string::npos);
+  EXPECT_EQ(RenderFrame(screen, image, 80, 25).find("\x1b[?25"), std::string::npos);
+}
+
+TEST(Render, ScreenAsPlainText) {
+  ScreenModel screen;
+  WriteBytes(screen, "ab  \r\n\r\n\x82\xdb \r\n");
+  EXPECT_EQ(ScreenAsText(screen), "ab\n\n\u00e9\u2588\n");
+  EXPECT_EQ(ScreenAsText(ScreenModel{}), "");
+}
+
+TEST(Render, StreamTextBeforeTheScreenIsOwned) {
+  EXPECT_EQ(StreamText(" x\x1b\r\n", false), " x\u2190\r\n");
+  EXPECT_EQ(StreamText(" x\a\r\n", true), " x\n");
+}
+
+TEST(CommandLine, FirstRunOfBytesAboveBlank) {
+  struct Case {
+    std::vector<const char*> argv;
+    const char* first;
+  } cases[] = {
+      {{"krantel"}, ""},
+      {{"krantel", "0319"}, "0319"},
+      {{"krantel", "0319", "x"}, "0319"},
+      {{"krantel", ""}, ""},
+      {{"krantel", "", "0319"}, "0319"},
+      {{"krantel", " 03 19"}, "03"},
+      {{"krantel", "\"0319\""}, "\"0319\""},
+      {{"krantel", "\t1225"}, "1225"},
+      {{"krantel", "Privé"}, "Privé"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FirstArgument(static_cast<int>(c.argv.size()), c.argv.data()), c.first);
+}
+
+}  // namespace
+}  // namespace krantel
