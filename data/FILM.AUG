@@ -1,0 +1,1 @@
+08041962 Actrice Marilyn Monroe overlijdt
