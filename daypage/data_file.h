@@ -2,9 +2,13 @@
 // Data files and their records: the month table, finding a file by its DOS
 // name, and reading records by the DOS text rules (CR ends a line, Ctrl-Z
 // ends the file). A file streams through a fixed buffer.
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "daypage/record_reader.h"
 
 namespace krantel {
 
@@ -14,19 +18,16 @@ inline std::string MonthName;  // "maart"; left as it was outside the table
 // Sets MonthExt and MonthName from MonthText.
 void SelectMonth();
 
-struct DayRecord {
-  std::string RecKey;        // columns 1-4
-  std::string RecYear;       // columns 5-8
-  std::uint8_t RecKind = 0;  // column 9
-  std::string RecText;       // columns 10-83
-};
+inline constexpr std::size_t kDataBufferSize = 64 * 1024;
 
 // One open data file. Closed by CloseDataFile; the destructor only closes
 // what an early end of the program left open.
 struct DataFile {
   int fd = -1;
   std::string name;  // the DOS name, for the run-time error report
-  // (the reader's buffer and position follow here)
+  ReadWindow window;
+  std::unique_ptr<std::uint8_t[]> buffer;  // kDataBufferSize bytes, kept from open to open
+  bool drained = false;                    // a read has found the end of the file
   DataFile() = default;
   DataFile(const DataFile&) = delete;
   DataFile& operator=(const DataFile&) = delete;
@@ -39,6 +40,11 @@ bool OpenDataFile(DataFile& file, std::string_view dosName);
 // True at the end of the data or when the next byte is Ctrl-Z.
 bool AtEndOfFile(DataFile& file);
 void ReadRecord(DataFile& file, DayRecord& record);
+// A failed close ends the program with the run-time error report.
 void CloseDataFile(DataFile& file);
+
+// The file as a byte source for the reader: the next buffer full. A failed
+// read ends the program with the run-time error report.
+bool Refill(DataFile& file);
 
 }  // namespace krantel

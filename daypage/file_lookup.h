@@ -1,0 +1,16 @@
+#pragma once
+// Finding a data file on Linux by its DOS name: names on disk may be in any
+// letter case (verjaar.mrt, Prive.dag).
+#include <string_view>
+
+namespace krantel {
+
+// Opens the file of that DOS name in the current directory for reading:
+// the name as given (upper case) first, then the other names that differ
+// from it only in letter case, in byte order, so every run picks the same
+// one. Only a regular file counts: a directory, FIFO or device of the name,
+// or a file that cannot be opened, is passed over. Returns the open
+// descriptor, which the caller closes, or -1 when there is none.
+int OpenByDosName(std::string_view dosName);
+
+}  // namespace krantel

@@ -1,0 +1,92 @@
+#include "daypage/record_reader.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace krantel {
+namespace {
+
+// The first `byte` in [from, to), or `to`.
+const std::uint8_t* FindByte(const std::uint8_t* from, const std::uint8_t* to, std::uint8_t byte) {
+  if (from == to) return to;
+  const void* found = std::memchr(from, byte, static_cast<std::size_t>(to - from));
+  return found != nullptr ? static_cast<const std::uint8_t*>(found) : to;
+}
+
+const char* AsChars(const std::uint8_t* bytes) { return reinterpret_cast<const char*>(bytes); }
+
+}  // namespace
+
+void SetWindowBytes(ReadWindow& window, const std::uint8_t* data, std::size_t size) {
+  window.next = data;
+  window.end = data + size;
+  window.ctrlZ = FindByte(data, window.end, kCtrlZ);
+}
+
+MemorySource MakeMemorySource(std::string_view bytes, std::size_t chunk) {
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  MemorySource source;
+  source.rest = {data, bytes.size()};
+  source.chunk = std::max<std::size_t>(chunk, 1);
+  source.start = data;
+  SetWindowBytes(source.window, data, 0);
+  return source;
+}
+
+bool Refill(MemorySource& source) {
+  if (source.rest.empty()) return false;
+  const std::size_t size = std::min(source.chunk, source.rest.size());
+  SetWindowBytes(source.window, source.rest.data(), size);
+  source.rest = source.rest.subspan(size);
+  return true;
+}
+
+std::size_t BytesTaken(const MemorySource& source) {
+  return static_cast<std::size_t>(source.window.next - source.start);
+}
+
+bool ReadWholeLine(ReadWindow& window, DayRecord& record) {
+  const std::uint8_t* line = window.next;
+  // A CR found before the window's Ctrl-Z has no Ctrl-Z in front of it.
+  const std::uint8_t* lineEnd = FindByte(line, window.ctrlZ, kCarriageReturn);
+  if (lineEnd == window.ctrlZ) return false;
+  const auto length = static_cast<std::size_t>(lineEnd - line);
+  constexpr std::size_t kTextColumn = kKeyWidth + kYearWidth + 1;
+  if (length < kTextColumn) return false;  // the kind would be the CR
+  record.RecKey.assign(AsChars(line), kKeyWidth);
+  record.RecYear.assign(AsChars(line + kKeyWidth), kYearWidth);
+  record.RecKind = line[kKeyWidth + kYearWidth];
+  record.RecText.assign(AsChars(line + kTextColumn), std::min(length - kTextColumn, kTextWidth));
+  window.next = lineEnd + 1;
+  return true;
+}
+
+bool TakeFieldPart(ReadWindow& window, std::string& field, std::size_t width) {
+  const std::size_t wanted = width - field.size();
+  const auto available = static_cast<std::size_t>(window.ctrlZ - window.next);
+  const std::uint8_t* limit = window.next + std::min(wanted, available);
+  const std::uint8_t* stop = window.next;
+  while (stop != limit && *stop != kCarriageReturn) ++stop;
+  field.append(AsChars(window.next), static_cast<std::size_t>(stop - window.next));
+  window.next = stop;
+  // Short of the window's end, a CR or a Ctrl-Z is next, or the width is full.
+  return stop != window.end || field.size() == width;
+}
+
+std::uint8_t TakeByte(ReadWindow& window) {
+  const std::uint8_t byte = *window.next;
+  if (window.next++ == window.ctrlZ) window.ctrlZ = FindByte(window.next, window.end, kCtrlZ);
+  return byte;
+}
+
+LineSkip SkipLinePart(ReadWindow& window) {
+  const std::uint8_t* lineEnd = FindByte(window.next, window.ctrlZ, kCarriageReturn);
+  if (lineEnd != window.ctrlZ) {
+    window.next = lineEnd + 1;
+    return LineSkip::PastCarriageReturn;
+  }
+  window.next = window.ctrlZ;
+  return window.ctrlZ == window.end ? LineSkip::WindowUsedUp : LineSkip::AtCtrlZ;
+}
+
+}  // namespace krantel

@@ -1,0 +1,138 @@
+#pragma once
+// Reading records by the DOS text rules, over any source of bytes that
+// hands them out a window at a time: a file through its buffer, or bytes in
+// memory. CR ends a line and takes an LF right after it; a lone LF is an
+// ordinary character; Ctrl-Z ends the file wherever a read stops at it.
+//
+// A source is a struct with a `window` and a `Refill(source)` found by
+// argument lookup, called only when the window is used up: it sets a new
+// window and returns true, or returns false at the end of the data.
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace krantel {
+
+inline constexpr std::uint8_t kCarriageReturn = 13;
+inline constexpr std::uint8_t kLineFeed = 10;
+inline constexpr std::uint8_t kCtrlZ = 26;
+
+inline constexpr std::size_t kKeyWidth = 4;
+inline constexpr std::size_t kYearWidth = 4;
+inline constexpr std::size_t kTextWidth = 74;
+
+struct DayRecord {
+  std::string RecKey;        // columns 1-4
+  std::string RecYear;       // columns 5-8
+  std::uint8_t RecKind = 0;  // column 9
+  std::string RecText;       // columns 10-83
+};
+
+// The bytes of a source not read yet, as far as it has handed them out.
+struct ReadWindow {
+  const std::uint8_t* next = nullptr;
+  const std::uint8_t* end = nullptr;
+  // The first Ctrl-Z at or after next, or end: every read but the kind's
+  // stops here, so the scans look for CR alone.
+  const std::uint8_t* ctrlZ = nullptr;
+};
+
+// Makes the window the given bytes.
+void SetWindowBytes(ReadWindow& window, const std::uint8_t* data, std::size_t size);
+
+template <class Source>
+concept ByteSource = requires(Source& source) {
+  { source.window } -> std::same_as<ReadWindow&>;
+  { Refill(source) } -> std::same_as<bool>;
+};
+
+// Bytes in memory, handed out in windows of at most `chunk` bytes (small
+// chunks put the window ends anywhere, as a file's buffer would).
+struct MemorySource {
+  ReadWindow window;
+  std::span<const std::uint8_t> rest;  // not handed out yet
+  std::size_t chunk = std::numeric_limits<std::size_t>::max();
+  const std::uint8_t* start = nullptr;
+};
+
+MemorySource MakeMemorySource(std::string_view bytes,
+                              std::size_t chunk = std::numeric_limits<std::size_t>::max());
+bool Refill(MemorySource& source);
+// How many bytes have been read.
+std::size_t BytesTaken(const MemorySource& source);
+
+// The parts of a record read that work inside one window; each says
+// whether it is done or the window ran out first.
+
+// The whole record when its line, of nine characters or more and ended by
+// CR, lies in the window: the common case, read in one scan. Takes the CR.
+bool ReadWholeLine(ReadWindow& window, DayRecord& record);
+// Appends to `field` until it holds `width` characters or a CR or Ctrl-Z
+// is next; false when the window ran out first.
+bool TakeFieldPart(ReadWindow& window, std::string& field, std::size_t width);
+// One byte, which the window must hold.
+std::uint8_t TakeByte(ReadWindow& window);
+enum class LineSkip { PastCarriageReturn, AtCtrlZ, WindowUsedUp };
+LineSkip SkipLinePart(ReadWindow& window);
+
+template <ByteSource Source>
+bool HasByte(Source& source) {
+  return source.window.next != source.window.end || Refill(source);
+}
+
+// The end-of-file test: the data has ended or the next byte is Ctrl-Z.
+template <ByteSource Source>
+bool AtEndOfBytes(Source& source) {
+  return !HasByte(source) || *source.window.next == kCtrlZ;
+}
+
+template <ByteSource Source>
+void ReadTextField(Source& source, std::string& field, std::size_t width) {
+  field.clear();
+  while (!TakeFieldPart(source.window, field, width))
+    if (!Refill(source)) return;
+}
+
+// Exactly one byte, whatever it is; Ctrl-Z at the end of the data.
+template <ByteSource Source>
+std::uint8_t ReadKindByte(Source& source) {
+  return HasByte(source) ? TakeByte(source.window) : kCtrlZ;
+}
+
+template <ByteSource Source>
+void SkipLineFeed(Source& source) {
+  if (HasByte(source) && *source.window.next == kLineFeed) ++source.window.next;
+}
+
+// Up to and including the next CR and an LF right after it; a Ctrl-Z or
+// the end of the data stops it.
+template <ByteSource Source>
+void SkipRestOfLine(Source& source) {
+  for (;;) {
+    switch (SkipLinePart(source.window)) {
+      case LineSkip::PastCarriageReturn: SkipLineFeed(source); return;
+      case LineSkip::AtCtrlZ: return;
+      case LineSkip::WindowUsedUp:
+        if (!Refill(source)) return;
+    }
+  }
+}
+
+template <ByteSource Source>
+void ReadRecordFrom(Source& source, DayRecord& record) {
+  if (HasByte(source) && ReadWholeLine(source.window, record)) {
+    SkipLineFeed(source);
+    return;
+  }
+  ReadTextField(source, record.RecKey, kKeyWidth);
+  ReadTextField(source, record.RecYear, kYearWidth);
+  record.RecKind = ReadKindByte(source);
+  ReadTextField(source, record.RecText, kTextWidth);
+  SkipRestOfLine(source);
+}
+
+}  // namespace krantel

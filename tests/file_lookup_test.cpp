@@ -1,0 +1,193 @@
+#include "daypage/file_lookup.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/day_key.h"
+#include "console/console.h"
+#include "console/scripted_device.h"
+#include "daypage/data_file.h"
+
+namespace krantel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder made the current directory for one test.
+class InTempFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/krantel-lookup-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    previous_ = fs::current_path();
+    fs::current_path(folder_);
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+  static void WriteFile(const std::string& name, std::string_view bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+  }
+
+ private:
+  fs::path folder_;
+  fs::path previous_;
+};
+
+// The texts of all records in the file of that DOS name; "missing" when
+// it is not found.
+std::string TextsOf(std::string_view dosName) {
+  DataFile file;
+  if (!OpenDataFile(file, dosName)) return "missing";
+  DayRecord record;
+  std::string texts;
+  while (!AtEndOfFile(file)) {
+    ReadRecord(file, record);
+    texts += record.RecText + ";";
+  }
+  CloseDataFile(file);
+  return texts;
+}
+
+using FileLookup = InTempFolder;
+
+TEST_F(FileLookup, FindsTheNameInAnyLetterCase) {
+  WriteFile("verjaar.mrt", "03191990VKlein\r\n");
+  WriteFile("Prive.dag", "03191990VGemengd\r\n");
+  EXPECT_EQ(TextsOf("VERJAAR.MRT"), "Klein;");
+  EXPECT_EQ(TextsOf("PRIVE.DAG"), "Gemengd;");
+  EXPECT_EQ(TextsOf("AANVUL.DAG"), "missing");
+}
+
+TEST_F(FileLookup, PrefersTheExactNameThenTheSmallestName) {
+  WriteFile("verjaar.mrt", "03191990Vklein\r\n");
+  WriteFile("Verjaar.mrt", "03191990VGemengd\r\n");
+  EXPECT_EQ(TextsOf("VERJAAR.MRT"), "Gemengd;");
+  WriteFile("VERJAAR.MRT", "03191990VExact\r\n");
+  EXPECT_EQ(TextsOf("VERJAAR.MRT"), "Exact;");
+}
+
+enum class Obstacle { Directory, Fifo, CharacterDevice, LinkLoop };
+
+void MakeObstacle(Obstacle obstacle, const char* name) {
+  switch (obstacle) {
+    case Obstacle::Directory: fs::create_directory(name); break;
+    case Obstacle::Fifo: ASSERT_EQ(mkfifo(name, 0600), 0); break;
+    case Obstacle::CharacterDevice: fs::create_symlink("/dev/null", name); break;
+    case Obstacle::LinkLoop: fs::create_symlink(name, name); break;  // opening fails: ELOOP
+  }
+}
+
+// Each is named VERJAAR.MRT and must count as missing, without waiting:
+// a FIFO opened for reading would block until a writer comes.
+TEST_F(FileLookup, PassesOverWhatIsNoReadableRegularFile) {
+  alarm(20);  // a blocked open fails the test instead of hanging it
+  for (Obstacle obstacle : {Obstacle::Directory, Obstacle::Fifo, Obstacle::CharacterDevice,
+                            Obstacle::LinkLoop}) {
+    SCOPED_TRACE(static_cast<int>(obstacle));
+    MakeObstacle(obstacle, "VERJAAR.MRT");
+    EXPECT_EQ(TextsOf("VERJAAR.MRT"), "missing");
+    WriteFile("verjaar.mrt", "03191990VDaarna\r\n");
+    EXPECT_EQ(TextsOf("VERJAAR.MRT"), "Daarna;") << "the name in other letter case is used";
+    fs::remove("VERJAAR.MRT");  // the link itself, never what it points to
+    fs::remove("verjaar.mrt");
+  }
+  alarm(0);
+}
+
+TEST_F(FileLookup, SkipsAFileWithoutReadPermission) {
+  if (geteuid() == 0)
+    GTEST_SKIP() << "root reads a file of mode 000; the symbolic link loop case covers a file "
+                    "that cannot be opened";
+  WriteFile("VERJAAR.MRT", "03191990VGeheim\r\n");
+  fs::permissions("VERJAAR.MRT", fs::perms::none);
+  EXPECT_EQ(TextsOf("VERJAAR.MRT"), "missing");
+}
+
+// Lines of every length around the buffer's size, the short ones pulling
+// in the next line: reading the file must give what reading the same bytes
+// in one piece gives.
+TEST_F(FileLookup, ReadsAFileLargerThanItsBufferLikeTheSameBytesInMemory) {
+  std::string bytes;
+  for (int line = 0; bytes.size() < 3 * kDataBufferSize; ++line)
+    bytes += "0319" + std::to_string(1000 + line % 9000) + "V" +
+             std::string(static_cast<std::size_t>(line * 7 % 97), 'a' + line % 26) + "\r\n";
+  bytes += "0320 end\x1a" "0321";
+  WriteFile("PRIVE.DAG", bytes);
+
+  MemorySource memory = MakeMemorySource(bytes);
+  DataFile file;
+  ASSERT_TRUE(OpenDataFile(file, "PRIVE.DAG"));
+  DayRecord fromFile;
+  DayRecord fromMemory;
+  int records = 0;
+  while (!AtEndOfBytes(memory)) {
+    ASSERT_FALSE(AtEndOfFile(file)) << "after " << records << " records";
+    ReadRecordFrom(memory, fromMemory);
+    ReadRecord(file, fromFile);
+    ASSERT_EQ(fromFile.RecKey, fromMemory.RecKey);
+    ASSERT_EQ(fromFile.RecYear, fromMemory.RecYear);
+    ASSERT_EQ(fromFile.RecKind, fromMemory.RecKind);
+    ASSERT_EQ(fromFile.RecText, fromMemory.RecText) << "record " << records;
+    ++records;
+  }
+  EXPECT_TRUE(AtEndOfFile(file));
+  EXPECT_EQ(fromFile.RecKey + "|" + fromFile.RecYear + "|" + fromFile.RecText, "0320| end|0321")
+      << "the last record, past the Ctrl-Z that was its kind";
+  CloseDataFile(file);
+}
+
+// /proc/self/mem opens as a regular file and fails to read at offset 0.
+TEST_F(FileLookup, AReadFailureStopsWithRuntimeError100) {
+  fs::create_symlink("/proc/self/mem", "PRIVE.DAG");
+  SetScript({});
+  int code = -1;
+  {
+    ConsoleSession session(DeviceKind::Scripted);
+    DataFile file;
+    ASSERT_TRUE(OpenDataFile(file, "PRIVE.DAG"));
+    try {
+      AtEndOfFile(file);
+    } catch (const ProgramEnd& end) {
+      code = end.code;
+    }
+  }
+  EXPECT_EQ(code, 100);
+  EXPECT_EQ(ScriptedLog().report, "Runtime error 100 at PRIVE.DAG.\r\n");
+}
+
+TEST(MonthTable, SelectsExtensionAndNameOrLeavesTheNameAsItWas) {
+  struct MonthCase {
+    const char* monthText;
+    const char* ext;
+    const char* name;
+  };
+  const std::vector<MonthCase> cases = {
+      {"01", ".JAN", "januari"}, {"03", ".MRT", "maart"},  {"05", ".MEI", "mei"},
+      {"10", ".OKT", "oktober"}, {"12", ".DEC", "december"},
+      {"00", ".DAG", "eerder"},  {"13", ".DAG", "eerder"}, {"3", ".DAG", "eerder"},
+      {" 3", ".DAG", "eerder"},  {"", ".DAG", "eerder"},
+  };
+  for (const MonthCase& c : cases) {
+    SCOPED_TRACE(c.monthText);
+    MonthText = c.monthText;
+    MonthExt = "?";
+    MonthName = "eerder";
+    SelectMonth();
+    EXPECT_EQ(MonthExt, c.ext);
+    EXPECT_EQ(MonthName, c.name);
+  }
+}
+
+}  // namespace
+}  // namespace krantel
