@@ -1,7 +1,45 @@
 #include "screens/animal_day.h"
 
-namespace krantel {
+#include <array>
+#include <string_view>
 
-void ShowAnimalDay() {}
+#include "console/console.h"
+#include "screens/banner.h"
+#include "screens/write_at.h"
+
+namespace krantel {
+namespace {
+
+// A cat asleep on its mat, the tail curled round at the end.
+constexpr std::array<std::string_view, 5> kCatRows = {
+    "     /\\_/\\                            ",
+    "    ( -.- )'----------------------.     ",
+    "     ) \" (                         )-.  ",
+    "    (\")(\")-----------(\")(\")-------'   ) ",
+    "     ''''''''''''''''''''''''''''' .-'  ",
+};
+static_assert(kCatRows[0].size() == 38);
+static_assert(kCatRows[1].size() == 40 && kCatRows[2].size() == 40 &&
+              kCatRows[3].size() == 40 && kCatRows[4].size() == 40);
+
+}  // namespace
+
+void ShowAnimalDay() {
+  DrawBanner();
+  SetWindow(1, 5, 80, 24);
+  SetCurrentAttr(0x06);  // brown on black
+  ClearWindow();
+  WriteLine();
+  WriteLine();
+  for (std::string_view row : kCatRows) WriteLine(row);
+  WriteLine();
+  WriteLine();
+  SetCurrentAttr(0x0E);  // yellow on black
+  WriteAt(45, 11, "4 Oktober");
+  WriteAt(45, 12, "Vandaag is het Wereld Dierendag");
+  SetCurrentAttr(0x0C);  // light red on black
+  WriteAt(45, 18, "Verwen Uw poesje eens een keer");
+  WaitKey();
+}
 
 }  // namespace krantel
