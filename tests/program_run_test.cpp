@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/day_key.h"
+#include "console/signals.h"
 #include "tests/screen_picture.h"
 
 namespace krantel {
@@ -108,12 +109,19 @@ TEST_F(ProgramRun, CtrlBreakWritesCaretCAndEndsWith255) {
   EXPECT_TRUE(end.cursorVisible);
 }
 
-TEST_F(ProgramRun, CtrlBreakBeforeTheScreenIsTouchedIsCommandOutput) {
-  Script script = On(12, 24);
-  script.interruptAtWait = 0;
-  const RunResult run = RunScripted("HELP", script);
-  EXPECT_EQ(run.exitCode, 255);
-  EXPECT_NE(run.log.stream.find("^C\r\n"), std::string::npos);
+// Ctrl-Break at a write before the first clear: "^C" is command output
+// where the shell left the cursor, and the text is never written.
+TEST(CtrlBreak, BeforeTheScreenIsTouchedIsCommandOutput) {
+  SetScript({});
+  ConsoleSession session(DeviceKind::Scripted);
+  RaiseInterruptFlag();
+  try {
+    Write(" Een jaar heeft maximaal 12 maanden...");
+    FAIL() << "the write went on";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.code, 255);
+  }
+  EXPECT_EQ(ScriptedLog().stream, "^C\r\n");
 }
 
 }  // namespace
