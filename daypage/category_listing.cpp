@@ -39,11 +39,16 @@ std::uint8_t KindLetter(std::uint8_t kind) {
   return kind;
 }
 
-bool BelongsTo(std::uint8_t kind, std::string_view BaseName) {
+}  // namespace
+
+std::string_view BaseNameOfKind(std::uint8_t RecKind) {
+  const std::uint8_t letter = KindLetter(RecKind);
   for (const KindOfCategory& entry : kKindTable)
-    if (entry.RecKind == kind && entry.BaseName == BaseName) return true;
-  return false;
+    if (entry.RecKind == letter) return entry.BaseName;
+  return {};
 }
+
+namespace {
 
 void WriteHeadingIfPending(std::string_view CategoryTitle) {
   if (!HeadingPending) return;
@@ -97,8 +102,7 @@ void ListSupplement(std::string_view FileName, std::string_view BaseName,
   DayRecord record;
   while (!AtEndOfFile(file)) {
     ReadRecord(file, record);
-    record.RecKind = KindLetter(record.RecKind);
-    if (record.RecKey == DayKey && BelongsTo(record.RecKind, BaseName))
+    if (record.RecKey == DayKey && BaseNameOfKind(record.RecKind) == BaseName)
       EmitRecord(record, CategoryTitle);
   }
   CloseDataFile(file);

@@ -15,19 +15,6 @@ namespace {
 // The DOS error number for a failed disk read, used for a failed close too.
 constexpr int kDiskReadError = 100;
 
-struct MonthRow {
-  std::string_view text;
-  std::string_view ext;
-  std::string_view name;
-};
-
-constexpr std::array<MonthRow, 12> kMonthTable = {{
-    {"01", ".JAN", "januari"},   {"02", ".FEB", "februari"}, {"03", ".MRT", "maart"},
-    {"04", ".APR", "april"},     {"05", ".MEI", "mei"},      {"06", ".JUN", "juni"},
-    {"07", ".JUL", "juli"},      {"08", ".AUG", "augustus"}, {"09", ".SEP", "september"},
-    {"10", ".OKT", "oktober"},   {"11", ".NOV", "november"}, {"12", ".DEC", "december"},
-}};
-
 void CloseQuietly(DataFile& file) {
   if (file.fd >= 0) ::close(file.fd);
   file.fd = -1;

@@ -2,6 +2,7 @@
 // Data files and their records: the month table, finding a file by its DOS
 // name, and reading records by the DOS text rules (CR ends a line, Ctrl-Z
 // ends the file). A file streams through a fixed buffer.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,19 @@ namespace krantel {
 
 inline std::string MonthExt;   // ".MRT", or ".DAG" for a month text outside the table
 inline std::string MonthName;  // "maart"; left as it was outside the table
+
+struct MonthRow {
+  std::string_view text;  // MonthText
+  std::string_view ext;   // MonthExt
+  std::string_view name;  // MonthName
+};
+
+inline constexpr std::array<MonthRow, 12> kMonthTable = {{
+    {"01", ".JAN", "januari"},   {"02", ".FEB", "februari"}, {"03", ".MRT", "maart"},
+    {"04", ".APR", "april"},     {"05", ".MEI", "mei"},      {"06", ".JUN", "juni"},
+    {"07", ".JUL", "juli"},      {"08", ".AUG", "augustus"}, {"09", ".SEP", "september"},
+    {"10", ".OKT", "oktober"},   {"11", ".NOV", "november"}, {"12", ".DEC", "december"},
+}};
 
 // Sets MonthExt and MonthName from MonthText.
 void SelectMonth();
