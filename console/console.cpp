@@ -54,7 +54,7 @@ void Beep() {
 
 void WriteUnchecked(std::string_view text) {
   if (!gConsole.screenOwned) Stream(text);
-  else if (std::memchr(text.data(), '\a', text.size()))
+  else if (text.find('\a') != std::string_view::npos)
     for (char c : text)
       if (c == '\a') Beep();
   WriteBytes(gConsole.screen, text);
