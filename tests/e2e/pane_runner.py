@@ -1,0 +1,58 @@
+"""Runs krantel inside a tmux pane and leaves evidence for the test.
+
+Usage: pane_runner.py RESULT_DIR [--before FILE] [--after FILE] -- COMMAND...
+
+Records the terminal's stty settings before and after the run, prints the
+optional --before bytes (what the shell left on the screen) and --after
+bytes (what the shell prints next), and writes the child's pid and exit
+status. Then it sleeps until the tmux server is killed, so the pane keeps
+its screen for capture-pane.
+"""
+
+import os
+import signal
+import subprocess
+import sys
+
+
+def write_result(result_dir, name, text):
+    # Written under a temporary name and renamed: the test polls for the file.
+    temporary = os.path.join(result_dir, name + ".part")
+    with open(temporary, "w", encoding="utf-8") as f:
+        f.write(text)
+    os.rename(temporary, os.path.join(result_dir, name))
+
+
+def stty_settings():
+    return subprocess.run(["stty", "-g"], stdin=sys.stdin, capture_output=True,
+                          text=True, check=True).stdout.strip()
+
+
+def show(path):
+    if path:
+        with open(path, "rb") as f:
+            os.write(sys.stdout.fileno(), f.read())
+
+
+def main():
+    args = sys.argv[1:]
+    split = args.index("--")
+    options, command = args[:split], args[split + 1:]
+    result_dir = options[0]
+    before = options[options.index("--before") + 1] if "--before" in options else None
+    after = options[options.index("--after") + 1] if "--after" in options else None
+
+    write_result(result_dir, "stty_before", stty_settings())
+    show(before)
+    child = subprocess.Popen(command)
+    write_result(result_dir, "pid", str(child.pid))
+    status = child.wait()  # negative when a signal killed it
+    write_result(result_dir, "stty_after", stty_settings())
+    show(after)
+    write_result(result_dir, "status", str(status))
+    while True:
+        signal.pause()
+
+
+if __name__ == "__main__":
+    main()

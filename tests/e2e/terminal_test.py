@@ -1,0 +1,376 @@
+"""End-to-end tests of krantel in a real terminal (tmux).
+
+Usage: terminal_test.py KRANTEL [--contact ADDRESS] [unittest arguments]
+
+Each test runs the built program in a detached tmux server of its own,
+sends keys and signals, and reads the screen back with capture-pane: the
+text, and the colours as one letter per cell (see screen_capture.LEGEND).
+Every run names its day, so no test depends on today's date.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from tmux_terminal import Terminal
+
+KRANTEL = None
+CONTACT = "krantel@example.org"
+
+LINE = "─" * 80
+BANNER_TEXT = [LINE, " " * 31 + "KRONOVAART KRANTEL", LINE]
+BANNER_ATTRS = ["B" * 80] * 3 + ["." * 80]
+BLACK_ROW = "." * 80
+CYAN_ROW = "c" * 80
+
+
+def record(key, year, kind, text):
+    """One data file line: key, year, kind letter, text; CP437, CR LF."""
+    return (key + year + kind + text).encode("cp437") + b"\r\n"
+
+
+# Two general records of 19 March; the second carries an Esc byte, which
+# must be drawn as its glyph and never reach the terminal as a control.
+TWO_RECORDS = {
+    "ALGEMEEN.MRT": record("0319", "1953", "A", "Privé-omroep Lommerhaven begint")
+    + record("0319", "2001", "A", "Pijl \x1b[2J blijft tekst")
+    + record("0320", "1999", "A", "Hoort bij een andere dag"),
+}
+TWO_RECORDS_TEXT = BANNER_TEXT + [
+    "",
+    " Algemeen nieuws van 19 maart:",
+    " 1953 Privé-omroep Lommerhaven begint",
+    " 2001 Pijl ←[2J blijft tekst",
+] + [""] * 18
+TWO_RECORDS_ATTRS = BANNER_ATTRS + [
+    "y" * 30 + "c" * 50,
+    "r" * 6 + "c" * 74,
+    "r" * 6 + "c" * 74,
+] + [CYAN_ROW] * 17 + [BLACK_ROW]
+
+# A heading and 20 birthdays: the first page holds the heading and 18 of
+# them (19 lines), so the program waits twice: after page 1 and at the end.
+TWO_PAGES = {
+    "VERJAAR.MRT": b"".join(record("0319", str(1900 + i), "V", f"Jarige nummer {i:02d}")
+                            for i in range(1, 21)),
+}
+TWO_PAGES_FIRST = BANNER_TEXT + ["", " Verjaardagen van 19 maart:"] + [
+    f" {1900 + i} Jarige nummer {i:02d}" for i in range(1, 19)] + ["", ""]
+TWO_PAGES_SECOND = BANNER_TEXT + ["", " 1919 Jarige nummer 19", " 1920 Jarige nummer 20"] \
+    + [""] * 19
+
+
+class TerminalCase(unittest.TestCase):
+    """A fixture folder of data files per test, and terminals that are
+    always closed (the tmux server killed) when the test ends."""
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="krantel-e2e-data-")
+        self.addCleanup(shutil.rmtree, self.folder, ignore_errors=True)
+
+    def write_files(self, files):
+        for name, data in files.items():
+            with open(os.path.join(self.folder, name), "wb") as f:
+                f.write(data)
+
+    def start(self, args, width=80, height=25, **options):
+        terminal = Terminal(width, height, self.folder, [KRANTEL, *args], **options)
+        self.addCleanup(self.close, terminal)
+        return terminal
+
+    def close(self, terminal):
+        if terminal.close():
+            self.fail("the program kept running after its terminal was closed")
+
+    def assertExits(self, terminal, status):
+        self.assertEqual(terminal.wait_exit(), status, "exit status")
+
+    def expect_screen(self, terminal, texts, attrs=None):
+        """Waits until the whole pane shows texts (and attrs, one letter a
+        cell), then asserts it, so a failure shows what was there."""
+        def shown(screen):
+            return screen.texts() == texts and (attrs is None or screen.attrs() == attrs)
+
+        screen = terminal.wait_for(shown)
+        self.assertEqual(screen.texts(), texts)
+        if attrs is not None:
+            self.assertEqual(screen.attrs(), attrs)
+        return screen
+
+
+class DayPageTest(TerminalCase):
+    def test_day_page_is_drawn_waits_for_a_key_and_clears_at_the_end(self):
+        self.write_files(TWO_RECORDS)
+        terminal = self.start(["0319"])
+        screen = self.expect_screen(terminal, TWO_RECORDS_TEXT, TWO_RECORDS_ATTRS)
+        self.assertFalse(screen.cursor_visible, "cursor hidden while waiting")
+        self.assertFalse(screen.autowrap, "autowrap off while running")
+        self.assertTrue(terminal.running())
+
+        terminal.send_keys("x")
+        self.assertExits(terminal, 0)
+        screen = self.expect_screen(terminal, [""] * 25, [BLACK_ROW] * 25)
+        self.assertEqual(screen.cursor, (1, 1))
+        self.assertTrue(screen.cursor_visible)
+        self.assertTrue(screen.autowrap)
+
+    def test_closing_the_terminal_ends_the_program(self):
+        self.write_files(TWO_RECORDS)
+        terminal = self.start(["0319"])
+        self.expect_screen(terminal, TWO_RECORDS_TEXT)
+        self.assertFalse(terminal.close(), "still running after its terminal was closed")
+
+
+class KeyTest(TerminalCase):
+    def test_plain_keys_end_one_wait_each(self):
+        # Esc alone is one key, not the start of a sequence that swallows
+        # the next; Ctrl-C is an ordinary key, not a break.
+        self.write_files(TWO_PAGES)
+        terminal = self.start(["0319"])
+        self.expect_screen(terminal, TWO_PAGES_FIRST)
+        terminal.send_keys("Escape")
+        self.expect_screen(terminal, TWO_PAGES_SECOND)
+        self.assertTrue(terminal.running(), "one Esc ended only the first wait")
+        terminal.send_keys("C-c")
+        self.assertExits(terminal, 0)
+        self.expect_screen(terminal, [""] * 25)  # no "^C"
+
+    def test_an_extended_key_satisfies_two_waits(self):
+        self.write_files(TWO_PAGES)
+        for key in ("Up", "NPage", "F12"):
+            with self.subTest(key=key):
+                terminal = self.start(["0319"])
+                self.expect_screen(terminal, TWO_PAGES_FIRST)
+                terminal.send_keys(key)
+                self.assertExits(terminal, 0)
+                self.close(terminal)
+
+
+class TerminalSizeTest(TerminalCase):
+    def test_a_larger_terminal_keeps_what_lies_outside_80_by_25(self):
+        # 40 rows of 99 marker characters, different in every column.
+        markers = ["".join(chr(ord("a") + (r + c) % 26) for c in range(99)) for r in range(40)]
+        self.write_files(TWO_RECORDS)
+        terminal = self.start(["0319"], width=100, height=40,
+                              before="\r\n".join(markers).encode())
+
+        def framed(texts, attrs):
+            """The program's 80 x 25 in the corner, the markers around it."""
+            return ([t.ljust(80) + m[80:] for t, m in zip(texts, markers)] + markers[25:],
+                    [a + "-" * 20 for a in attrs] + ["-" * 100] * 15)
+
+        self.expect_screen(terminal, *framed(TWO_RECORDS_TEXT, TWO_RECORDS_ATTRS))
+        terminal.send_keys("x")
+        self.assertExits(terminal, 0)
+        self.expect_screen(terminal, *framed([""] * 25, [BLACK_ROW] * 25))
+
+    def test_a_smaller_terminal_shows_the_first_24_rows_without_scrolling(self):
+        self.write_files(TWO_RECORDS)
+        terminal = self.start(["0319"], width=80, height=24)
+        # Row 24 is the body's last row; row 25 is not drawn.
+        self.expect_screen(terminal, TWO_RECORDS_TEXT[:24], TWO_RECORDS_ATTRS[:24])
+        terminal.send_keys("x")
+        self.assertExits(terminal, 0)
+        screen = self.expect_screen(terminal, [""] * 24, [BLACK_ROW] * 24)
+        self.assertTrue(screen.cursor_visible)
+
+
+SHELL_LINES = ["shell line 1", "shell line 2"]
+# Printed by the shell after the run, in its own colours: it wraps onto a
+# second row only if autowrap is back on.
+LONG_LINE = "W" * 90
+LONG_LINE_TEXT = ["W" * 80, "W" * 10]
+
+
+def long_line_attrs(rest):
+    return ["-" * 80, "-" * 10 + rest * 70]
+
+
+def with_rows(rows, first, replacement):
+    return rows[:first - 1] + replacement + rows[first - 1 + len(replacement):]
+
+
+class TerminalRestoredTest(TerminalCase):
+    """stty settings, cursor, autowrap and attributes as before the run, on
+    every way out."""
+
+    def run_to_end(self, args, end, status, texts, attrs):
+        terminal = self.start(args, before="\r\n".join(SHELL_LINES + [""]).encode(),
+                              after=LONG_LINE.encode())
+        if end is not None:
+            self.expect_screen(terminal, TWO_RECORDS_TEXT)
+            end(terminal)
+        self.assertExits(terminal, status)
+        screen = self.expect_screen(terminal, texts, attrs)
+        self.assertEqual(terminal.result("stty_after"), terminal.result("stty_before"))
+        self.assertTrue(screen.cursor_visible, "cursor shown")
+        self.assertTrue(screen.autowrap, "autowrap on")
+        self.close(terminal)
+
+    def test_range_errors_write_their_message_at_the_shells_cursor(self):
+        for key, message in (("1319", " Een jaar heeft maximaal 12 maanden..."),
+                             ("0132", " Een maand heeft maximaal 31 dagen....")):
+            with self.subTest(key=key):
+                self.run_to_end([key], None, 1,
+                                SHELL_LINES + [message] + LONG_LINE_TEXT + [""] * 20,
+                                ["-" * 80] * 25)
+
+    def test_every_way_out_restores_the_terminal(self):
+        self.write_files(TWO_RECORDS)
+        # The day page leaves the cursor on row 8, under its last record.
+        after_page_text = with_rows(TWO_RECORDS_TEXT, 8, LONG_LINE_TEXT)
+        after_page_attrs = with_rows(TWO_RECORDS_ATTRS, 8, long_line_attrs("c"))
+        cases = (
+            ("key", lambda t: t.send_keys("x"), 0,
+             LONG_LINE_TEXT + [""] * 23, long_line_attrs(".") + [BLACK_ROW] * 23),
+            ("SIGINT", lambda t: t.kill(signal.SIGINT), 255,
+             with_rows(TWO_RECORDS_TEXT, 8, ["^C"] + LONG_LINE_TEXT),
+             with_rows(TWO_RECORDS_ATTRS, 8, [CYAN_ROW] + long_line_attrs("c"))),
+            ("SIGTERM", lambda t: t.kill(signal.SIGTERM), 128 + signal.SIGTERM,
+             after_page_text, after_page_attrs),
+            ("SIGHUP", lambda t: t.kill(signal.SIGHUP), 128 + signal.SIGHUP,
+             after_page_text, after_page_attrs),
+        )
+        for name, end, status, texts, attrs in cases:
+            with self.subTest(end=name):
+                self.run_to_end(["0319"], end, status, texts, attrs)
+
+
+class PlainOutputTest(TerminalCase):
+    def test_redirected_output_is_a_plain_transcript_of_each_wait(self):
+        self.write_files(TWO_PAGES)
+        expected = "\n".join(TWO_PAGES_FIRST[:23]) + "\n\n" + "\n".join(TWO_PAGES_SECOND[:6]) + "\n"
+        for term in ("xterm-256color", None):
+            with self.subTest(TERM=term):
+                env = {k: v for k, v in os.environ.items() if k != "TERM"}
+                if term:
+                    env["TERM"] = term
+                transcript = os.path.join(self.folder, "dag.txt")
+                with open(transcript, "wb") as out:
+                    done = subprocess.run([KRANTEL, "0319"], cwd=self.folder, env=env,
+                                          stdin=subprocess.DEVNULL, stdout=out,
+                                          stderr=subprocess.PIPE, timeout=10)
+                with open(transcript, "rb") as f:
+                    data = f.read()
+                self.assertEqual(done.returncode, 0)
+                self.assertEqual(done.stderr, b"")
+                self.assertNotIn(b"\x1b", data)
+                self.assertEqual(data.decode("utf-8"), expected)
+
+    def test_a_dumb_terminal_gets_plain_text_at_the_cursor(self):
+        self.write_files(TWO_RECORDS)
+        terminal = self.start(["0319"], term="dumb", before=b"prompt\r\n")
+        self.assertExits(terminal, 0)  # no key needed: nothing waits
+        screen = self.expect_screen(terminal, ["prompt"] + TWO_RECORDS_TEXT[:7] + [""] * 17,
+                                    ["-" * 80] * 25)
+        self.assertTrue(screen.cursor_visible)
+        self.assertTrue(screen.autowrap)
+
+
+def tree_rows():
+    """The Christmas tree: block columns of each of its 18 rows of 40."""
+    spans = [(25, 25), (24, 26), (21, 29), (17, 33), (24, 26), (21, 29), (16, 34), (22, 28),
+             (19, 31), (15, 35), (21, 29), (17, 33), (14, 36), (12, 38),
+             (24, 26), (24, 26), (24, 26), (24, 26)]
+    return ["".join("█" if a <= c <= b else " " for c in range(1, 41)) for a, b in spans]
+
+
+def overlay(row, column, text):
+    row = row.ljust(column - 1)
+    return row[:column - 1] + text + row[column - 1 + len(text):]
+
+
+class SpecialScreenTest(TerminalCase):
+    def test_christmas_screen_then_the_day_page(self):
+        tree = tree_rows()
+        body = [""] + tree + [""]
+        body[10] = overlay(body[10], 55, "Kerstmis")
+        body[17] = overlay(body[17], 42, "Eet niet te veel kalkoen!")
+        attrs = ["g" * 80] * 20
+        for r in range(15, 19):
+            attrs[r] = "n" * 40 + "g" * 40
+        attrs[10] = overlay(attrs[10], 55, "Y" * 8)
+        attrs[17] = overlay(attrs[17], 42, "L" * 25)
+
+        terminal = self.start(["1225"])
+        screen = self.expect_screen(terminal, BANNER_TEXT + [""] + [r.rstrip() for r in body] + [""],
+                                    BANNER_ATTRS + attrs + [BLACK_ROW])
+        self.assertFalse(screen.cursor_visible)
+        terminal.send_keys("x")
+        # The day page of 25 December; there are no records on file.
+        self.expect_screen(terminal, BANNER_TEXT + [""] * 22,
+                           BANNER_ATTRS + [CYAN_ROW] * 20 + [BLACK_ROW])
+        terminal.send_keys("x")
+        self.assertExits(terminal, 0)
+
+    def test_help_screen_leaves_the_banner_and_ends_with_1(self):
+        help_lines = [
+            " Gebruik:   KRANTEL HELP           : Toont dit hulpscherm",
+            "            KRANTEL                : Toont gegevens over huidige datum",
+            "            KRANTEL mmdd           : Toont gegevens over maand mm en dag dd",
+            " Voorbeeld: KRANTEL 0319           : Toont gegevens over 19 maart",
+            "",
+            " KRANTEL maakt gebruik van de volgende bestanden:",
+            " Extensie : JAN/FEB/MRT/APR/MEI/JUN/JUL/AUG/SEP/OKT/NOV/DEC",
+            " Bestanden: VERJAAR / ALGEMEEN / SPORT / MUZIEK / FILM / MOP / SPREEK",
+            "            AANVUL  .DAG",
+            "            PRIVE   .DAG",
+            "",
+            " PRIVE.DAG is bedoeld om uw eigen Privé aanvullingen in op te slaan.",
+            " Wilt U zelf bouwen aan Kronovaart Krantel, dan kunt U AANVUL.DAG gebruiken",
+            " om algemene aanvullingen in op te slaan die U naar onderstaand emailadres",
+            " kunt sturen. Om de zoveel tijd komt er dan een update van KRANTEL uit, waarin",
+            " uw aanvullingen ook misschien zijn opgenomen.",
+            " Het adres voor AANVUL.DAG en uw vragen over KRONOVAART KRANTEL is:",
+            " " + CONTACT,
+        ]
+        terminal = self.start(["HELP"])
+        screen = self.expect_screen(terminal, BANNER_TEXT + [""] + help_lines + [""] * 3,
+                                    BANNER_ATTRS + [CYAN_ROW] * 20 + [BLACK_ROW])
+        self.assertFalse(screen.cursor_visible)
+        terminal.send_keys("x")
+        self.assertExits(terminal, 1)
+        screen = self.expect_screen(terminal, BANNER_TEXT + [""] * 22,
+                                    BANNER_ATTRS[:3] + [BLACK_ROW] * 22)
+        self.assertEqual(screen.cursor, (1, 4))
+        self.assertTrue(screen.cursor_visible)
+
+    def test_april_fool_first_screen_has_a_blinking_line(self):
+        wall = " VIRUS " * 297  # scrolled up one row: row r starts at wall[80 * r]
+        texts = [wall[80 * r:80 * r + 80] for r in range(1, 26)]
+        attrs = [BLACK_ROW] * 25
+        for r in range(10, 17):
+            texts[r - 1] = overlay(texts[r - 1], 20, " " * 41)
+            attrs[r - 1] = overlay(attrs[r - 1], 20, "R" * 41)
+        texts[10] = overlay(texts[10], 20, "   Virus detected in your computer! ")
+        texts[12] = overlay(texts[12], 20, "       STEALTH United-Virus 1.1")
+        attrs[12] = overlay(attrs[12], 20, "Z" * 31)
+        texts[14] = overlay(texts[14], 20, "   Press any key to format drive C:")
+
+        terminal = self.start(["0401"])
+        screen = self.expect_screen(terminal, [t.rstrip() for t in texts], attrs)
+        self.assertTrue(screen.cell(27, 13).blink, "STEALTH line blinks (SGR 5)")
+        self.assertFalse(screen.cell(23, 11).blink)
+        self.assertFalse(screen.cursor_visible)
+
+
+def main():
+    global KRANTEL, CONTACT
+    args = sys.argv[1:]
+    if not args:
+        sys.exit(__doc__)
+    KRANTEL = os.path.abspath(args.pop(0))
+    if args[:1] == ["--contact"]:
+        CONTACT = args[1]
+        args = args[2:]
+    if shutil.which("tmux") is None:
+        sys.exit("tmux is needed for the terminal tests")
+    unittest.main(argv=[sys.argv[0], *args], verbosity=2)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,177 @@
+"""A real terminal for one run of krantel: a detached tmux server of its own.
+
+Each Terminal starts its own tmux server on a private socket, runs
+pane_runner.py in its only pane with the program under test, and kills the
+server (and with it every process of the pane) when closed.
+"""
+
+import contextlib
+import itertools
+import os
+import shlex
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+from screen_capture import Screen, parse_capture
+
+RUNNER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pane_runner.py")
+WAIT_SECONDS = 10.0  # generous: the sanitizer build and a loaded CI machine are slow
+POLL_SECONDS = 0.02
+_serial = itertools.count()
+
+
+class Terminal:
+    def __init__(self, width, height, cwd, command, before=b"", after=b"",
+                 term="xterm-256color"):
+        self.width = width
+        self.height = height
+        self.socket = f"krantel-e2e-{os.getpid()}-{next(_serial)}"
+        self.results = tempfile.mkdtemp(prefix="krantel-e2e-")
+        self.server_started = False
+        self.program = command[0]
+        runner = [sys.executable, RUNNER, self.results]
+        for name, data in (("before", before), ("after", after)):
+            if data:
+                path = os.path.join(self.results, name + ".txt")
+                with open(path, "wb") as f:
+                    f.write(data)
+                runner += [f"--{name}", path]
+        pane_command = ["env", f"TERM={term}", *runner, "--", *command]
+        # Status line off before the session exists: the pane gets every row
+        # from the start and the program never sees a resize.
+        self.tmux("set-option", "-g", "status", "off", ";",
+                  "new-session", "-d", "-x", str(width), "-y", str(height), "-c", cwd,
+                  "exec " + shlex.join(pane_command))
+        self.server_started = True
+        self.socket_path = self.tmux("display-message", "-p", "#{socket_path}").strip()
+
+    # --- tmux -----------------------------------------------------------
+
+    def tmux(self, *args):
+        env = dict(os.environ, LC_ALL="C.UTF-8")
+        done = subprocess.run(["tmux", "-u", "-L", self.socket, "-f", "/dev/null", *args],
+                              stdin=subprocess.DEVNULL, capture_output=True, env=env,
+                              timeout=WAIT_SECONDS)
+        if done.returncode != 0:
+            raise RuntimeError(f"tmux {' '.join(args)}: {done.stderr.decode(errors='replace')}")
+        return done.stdout.decode("utf-8")
+
+    def send_keys(self, *keys):
+        self.tmux("send-keys", "-t", "0", *keys)
+
+    def pane_flags(self):
+        text = self.tmux("display-message", "-p", "-t", "0",
+                         "#{cursor_x} #{cursor_y} #{cursor_flag} #{wrap_flag}")
+        x, y, cursor, wrap = (int(v) for v in text.split())
+        return (x + 1, y + 1), cursor == 1, wrap == 1
+
+    def capture(self):
+        """The screen, from capture-pane -p (text) and -p -e (attributes);
+        taken again until both agree, so a half-drawn frame is not mixed."""
+        for _ in range(50):
+            flags_before = self.pane_flags()
+            text = self.tmux("capture-pane", "-p", "-N", "-t", "0")
+            coded = self.tmux("capture-pane", "-p", "-e", "-N", "-t", "0")
+            flags_after = self.pane_flags()
+            cells = parse_capture(coded, self.width, self.height)
+            plain = [row.rstrip(" ") for row in text.split("\n")[:self.height]]
+            plain += [""] * (self.height - len(plain))
+            screen = Screen(cells, *flags_after)
+            if plain == screen.texts() and flags_before == flags_after:
+                break
+        return screen
+
+    # --- waiting -----------------------------------------------------------
+
+    def wait_for(self, predicate):
+        """Polls the screen until predicate(screen) holds; returns the last
+        screen either way, so the caller's assertion shows what was there."""
+        deadline = time.monotonic() + WAIT_SECONDS
+        while True:
+            screen = self.capture()
+            if predicate(screen) or time.monotonic() > deadline:
+                return screen
+            time.sleep(POLL_SECONDS)
+
+    def result(self, name):
+        path = os.path.join(self.results, name)
+        if not os.path.exists(path):
+            return None
+        with open(path, encoding="utf-8") as f:
+            return f.read()
+
+    def wait_result(self, name):
+        deadline = time.monotonic() + WAIT_SECONDS
+        while time.monotonic() < deadline:
+            value = self.result(name)
+            if value is not None:
+                return value
+            time.sleep(POLL_SECONDS)
+        return None
+
+    def pid(self):
+        value = self.wait_result("pid")
+        if value is None:
+            raise RuntimeError("the program under test was not started")
+        return int(value)
+
+    def wait_exit(self):
+        """The program's exit status (negative: killed by that signal), or
+        None when it is still running at the deadline."""
+        value = self.wait_result("status")
+        return None if value is None else int(value)
+
+    def running(self):
+        return self.result("status") is None
+
+    def kill(self, sig):
+        os.kill(self.pid(), sig)
+
+    # --- cleanup -----------------------------------------------------------
+
+    def close(self):
+        """Kills the server, which closes the pane's terminal as closing a
+        window would. Returns True when the program outlived its terminal
+        (it is then killed, so nothing is left behind)."""
+        outlived = False
+        if self.server_started:
+            pid = self.result("pid")
+            subprocess.run(["tmux", "-L", self.socket, "kill-server"], stdin=subprocess.DEVNULL,
+                           capture_output=True, timeout=WAIT_SECONDS)
+            self.server_started = False
+            with contextlib.suppress(FileNotFoundError):
+                os.unlink(self.socket_path)  # the server leaves it behind
+            if pid is not None:
+                outlived = not _wait_gone(int(pid), self.program)
+                if outlived:
+                    try:
+                        os.kill(int(pid), signal.SIGKILL)
+                    except ProcessLookupError:
+                        pass
+        shutil.rmtree(self.results, ignore_errors=True)
+        return outlived
+
+
+def _alive(pid, program):
+    """True while pid is a running (not zombie) process of the program."""
+    try:
+        with open(f"/proc/{pid}/cmdline", "rb") as f:
+            argv0 = f.read().split(b"\0")[0]
+        with open(f"/proc/{pid}/stat", encoding="utf-8") as f:
+            state = f.read().rsplit(")", 1)[1].split()[0]
+    except (FileNotFoundError, ProcessLookupError, IndexError):
+        return False
+    return state != "Z" and argv0 == os.fsencode(program)
+
+
+def _wait_gone(pid, program):
+    deadline = time.monotonic() + WAIT_SECONDS / 2
+    while _alive(pid, program):
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(POLL_SECONDS)
+    return True
