@@ -16,7 +16,8 @@ import sys
 import tempfile
 import unittest
 
-from tmux_terminal import Terminal
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+from tmux_terminal import Terminal  # noqa: E402
 
 KRANTEL = None
 CONTACT = "krantel@example.org"
@@ -86,6 +87,13 @@ class TerminalCase(unittest.TestCase):
         if terminal.close():
             self.fail("the program kept running after its terminal was closed")
 
+    def assertRestored(self, terminal, screen):
+        """The terminal as the program found it: stty settings, cursor shown,
+        autowrap on."""
+        self.assertEqual(terminal.result("stty_after"), terminal.result("stty_before"))
+        self.assertTrue(screen.cursor_visible, "cursor shown")
+        self.assertTrue(screen.autowrap, "autowrap on")
+
     def assertExits(self, terminal, status):
         self.assertEqual(terminal.wait_exit(), status, "exit status")
 
@@ -115,8 +123,7 @@ class DayPageTest(TerminalCase):
         self.assertExits(terminal, 0)
         screen = self.expect_screen(terminal, [""] * 25, [BLACK_ROW] * 25)
         self.assertEqual(screen.cursor, (1, 1))
-        self.assertTrue(screen.cursor_visible)
-        self.assertTrue(screen.autowrap)
+        self.assertRestored(terminal, screen)
 
     def test_closing_the_terminal_ends_the_program(self):
         self.write_files(TWO_RECORDS)
@@ -175,8 +182,7 @@ class TerminalSizeTest(TerminalCase):
         self.expect_screen(terminal, TWO_RECORDS_TEXT[:24], TWO_RECORDS_ATTRS[:24])
         terminal.send_keys("x")
         self.assertExits(terminal, 0)
-        screen = self.expect_screen(terminal, [""] * 24, [BLACK_ROW] * 24)
-        self.assertTrue(screen.cursor_visible)
+        self.assertRestored(terminal, self.expect_screen(terminal, [""] * 24, [BLACK_ROW] * 24))
 
 
 SHELL_LINES = ["shell line 1", "shell line 2"]
@@ -205,10 +211,7 @@ class TerminalRestoredTest(TerminalCase):
             self.expect_screen(terminal, TWO_RECORDS_TEXT)
             end(terminal)
         self.assertExits(terminal, status)
-        screen = self.expect_screen(terminal, texts, attrs)
-        self.assertEqual(terminal.result("stty_after"), terminal.result("stty_before"))
-        self.assertTrue(screen.cursor_visible, "cursor shown")
-        self.assertTrue(screen.autowrap, "autowrap on")
+        self.assertRestored(terminal, self.expect_screen(terminal, texts, attrs))
         self.close(terminal)
 
     def test_range_errors_write_their_message_at_the_shells_cursor(self):
@@ -234,10 +237,29 @@ class TerminalRestoredTest(TerminalCase):
              after_page_text, after_page_attrs),
             ("SIGHUP", lambda t: t.kill(signal.SIGHUP), 128 + signal.SIGHUP,
              after_page_text, after_page_attrs),
+            ("SIGQUIT", lambda t: t.kill(signal.SIGQUIT), 128 + signal.SIGQUIT,
+             after_page_text, after_page_attrs),
         )
         for name, end, status, texts, attrs in cases:
             with self.subTest(end=name):
                 self.run_to_end(["0319"], end, status, texts, attrs)
+
+    def test_a_run_time_error_reports_below_the_banner_and_restores_the_terminal(self):
+        # /proc/self/mem opens but fails to read at offset 0: a read error.
+        os.symlink("/proc/self/mem", os.path.join(self.folder, "VERJAAR.MRT"))
+        terminal = self.start(["0319"], after=LONG_LINE.encode())
+        status = terminal.wait_exit()
+        self.assertIsNotNone(status, "the program ends")
+        screen = terminal.wait_for(lambda s: s.texts(6, 7) == LONG_LINE_TEXT)
+        # The report stands where the cursor was, at the top of the body,
+        # in the terminal's own colours; the location is the program's own.
+        report = screen.text(5)
+        self.assertRegex(report, rf"^Runtime error {status:03d} at .+\.$")
+        self.assertEqual(screen.texts(), BANNER_TEXT + ["", report] + LONG_LINE_TEXT + [""] * 18)
+        self.assertEqual(screen.attrs(), BANNER_ATTRS
+                         + ["-" * len(report) + "c" * (80 - len(report))]
+                         + long_line_attrs("c") + [CYAN_ROW] * 17 + [BLACK_ROW])
+        self.assertRestored(terminal, screen)
 
 
 class PlainOutputTest(TerminalCase):
@@ -336,8 +358,8 @@ class SpecialScreenTest(TerminalCase):
         self.assertExits(terminal, 1)
         screen = self.expect_screen(terminal, BANNER_TEXT + [""] * 22,
                                     BANNER_ATTRS[:3] + [BLACK_ROW] * 22)
-        self.assertEqual(screen.cursor, (1, 4))
-        self.assertTrue(screen.cursor_visible)
+        self.assertEqual(screen.cursor, (1, 4))  # the shell goes on under the banner
+        self.assertRestored(terminal, screen)
 
     def test_april_fool_first_screen_has_a_blinking_line(self):
         wall = " VIRUS " * 297  # scrolled up one row: row r starts at wall[80 * r]
