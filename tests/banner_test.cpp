@@ -13,14 +13,9 @@ namespace krantel {
 namespace {
 
 using testing::AttrRows;
+using testing::BannerText;
 using testing::Picture;
 using testing::TextRows;
-
-std::string HorizontalLine() {
-  std::string line;
-  for (int i = 0; i < kScreenWidth; ++i) line += "─";
-  return line;
-}
 
 // Leaves junk everywhere, in a small window and an odd attribute.
 void DirtyScreen() {
@@ -34,10 +29,7 @@ TEST(Banner, DrawsTheTitleRowsOnAClearedScreen) {
   DirtyScreen();
   DrawBanner();
   const ScreenModel& screen = Screen();
-  const std::string line = HorizontalLine();
-  EXPECT_EQ(TextRows(screen),
-            line + "\n" + std::string(31, ' ') + "KRONOVAART KRANTEL\n" + line + "\n" +
-                std::string(kScreenHeight - 3, '\n'));
+  EXPECT_EQ(TextRows(screen), BannerText() + std::string(kScreenHeight - 4, '\n'));
   EXPECT_EQ(AttrRows(screen), Picture(R"(
 BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
 BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB

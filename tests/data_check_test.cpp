@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/fixture_folder.h"
+
 namespace krantel {
 namespace {
 
@@ -95,27 +97,19 @@ TEST(DataCheck, ShippedDataIsClean) {
 
 class CheckCommand : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/krantel-check-XXXXXX";
-    folder_ = mkdtemp(pattern);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-  void Put(const std::string& name, const std::string& bytes) {
-    std::ofstream(folder_ / name, std::ios::binary) << bytes;
-  }
+  void Put(const std::string& name, const std::string& bytes) { testing::WriteFile(name, bytes); }
   int Run(const std::string& arguments) {
-    const std::string command = "cd '" + folder_.string() + "' && " KRANTEL_CHECK_PATH " " +
-                                arguments + " >out.txt 2>err.txt";
+    const std::string command = KRANTEL_CHECK_PATH " " + arguments + " >out.txt 2>err.txt";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   std::string Output(const char* name = "out.txt") {
-    std::ifstream in(folder_ / name);
+    std::ifstream in(name);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
   }
-  std::filesystem::path folder_;
+  testing::FixtureFolder folder_;
 };
 
 TEST_F(CheckCommand, ExitCodes) {
@@ -139,7 +133,7 @@ TEST_F(CheckCommand, NeverChangesAFile) {
   const std::string bytes = "0501\r\n05021999 b\n\x1a";
   Put("SPORT.MEI", bytes);
   EXPECT_EQ(Run(""), 1);
-  std::ifstream in(folder_ / "SPORT.MEI", std::ios::binary);
+  std::ifstream in("SPORT.MEI", std::ios::binary);
   std::stringstream after;
   after << in.rdbuf();
   EXPECT_EQ(after.str(), bytes);

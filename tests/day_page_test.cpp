@@ -1,18 +1,17 @@
 // The day page on small data folders: headings, record lines, the
 // supplement files and the pager, as whole screens at each key wait.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "daypage/data_file.h"
 #include "daypage/page_control.h"
+#include "tests/fixture_folder.h"
 #include "tests/screen_picture.h"
 
 namespace krantel {
@@ -26,24 +25,7 @@ using testing::TextRows;
 
 constexpr int kBodyRows = 20;
 
-// A fresh folder under /tmp that is the current directory while it lives.
-struct FixtureFolder {
-  std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::path path;
-  FixtureFolder() {
-    char name[] = "/tmp/krantel_day_page_XXXXXX";
-    if (mkdtemp(name) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path = name;
-    std::filesystem::current_path(path);
-  }
-  ~FixtureFolder() {
-    std::error_code ignored;
-    std::filesystem::current_path(previous, ignored);
-    std::filesystem::remove_all(path, ignored);
-  }
-  FixtureFolder(const FixtureFolder&) = delete;
-  FixtureFolder& operator=(const FixtureFolder&) = delete;
-};
+using testing::FixtureFolder;
 
 // One record line by column: key 1-4, year 5-8, kind 9, text from 10, CR LF.
 std::string Rec(std::string_view key, std::string_view year, char kind, std::string_view text) {

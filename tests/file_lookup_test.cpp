@@ -14,6 +14,7 @@
 #include "console/console.h"
 #include "console/scripted_device.h"
 #include "daypage/data_file.h"
+#include "tests/fixture_folder.h"
 
 namespace krantel {
 namespace {
@@ -23,25 +24,12 @@ namespace fs = std::filesystem;
 // A fresh folder made the current directory for one test.
 class InTempFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/krantel-lookup-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-    previous_ = fs::current_path();
-    fs::current_path(folder_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
   static void WriteFile(const std::string& name, std::string_view bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
+    testing::WriteFile(name, bytes);
   }
 
  private:
-  fs::path folder_;
-  fs::path previous_;
+  testing::FixtureFolder folder_;
 };
 
 // The texts of all records in the file of that DOS name; "missing" when

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "app/day_key.h"
 #include "console/signals.h"
+#include "tests/fixture_folder.h"
 #include "tests/screen_picture.h"
 
 namespace krantel {
@@ -18,24 +17,10 @@ using testing::TextRows;
 // Runs in an empty folder: no data files, so only the argument matters.
 class ProgramRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    char pattern[] = "/tmp/krantel-run-XXXXXX";
-    folder_ = mkdtemp(pattern);
-    std::filesystem::current_path(folder_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
-  static Script On(int month, int day) {
-    Script script;
-    script.today = CalendarDate{2026, month, day, 0};
-    return script;
-  }
+  static Script On(int month, int day) { return testing::ScriptOn(month, day); }
 
  private:
-  std::filesystem::path previous_, folder_;
+  testing::FixtureFolder folder_;
 };
 
 TEST_F(ProgramRun, RangeMessagesAtTheShellsCursor) {

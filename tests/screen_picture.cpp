@@ -46,6 +46,23 @@ std::string AttrRows(const ScreenModel& screen, int first, int last) {
   return out;
 }
 
+std::string BannerText() {
+  std::string line;
+  for (int i = 0; i < kScreenWidth; ++i) line += "─";
+  return line + "\n" + std::string(31, ' ') + "KRONOVAART KRANTEL\n" + line + "\n\n";
+}
+
+std::string BannerAttrs() {
+  const std::string blue(kScreenWidth, 'B');
+  return blue + "\n" + blue + "\n" + blue + "\n" + std::string(kScreenWidth, '.') + "\n";
+}
+
+Script ScriptOn(int month, int day) {
+  Script script;
+  script.today = CalendarDate{2026, month, day, 0};
+  return script;
+}
+
 std::string Picture(const char* block) {
   std::string text = block;
   if (!text.empty() && text.front() == '\n') text.erase(0, 1);

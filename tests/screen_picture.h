@@ -21,6 +21,13 @@ std::string TextRows(const ScreenModel& screen, int first = 1, int last = kScree
 //   ? anything else
 std::string AttrRows(const ScreenModel& screen, int first = 1, int last = kScreenHeight);
 
+// Rows 1-4 of every screen with the banner: its three rows and the black row.
+std::string BannerText();
+std::string BannerAttrs();
+
+// A script whose today is the given day of 2026.
+Script ScriptOn(int month, int day);
+
 // A text block written as a raw string literal: the first newline dropped.
 std::string Picture(const char* block);
 

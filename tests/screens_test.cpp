@@ -2,61 +2,33 @@
 // for cell at its key waits, and which of them a date or argument brings up.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/day_key.h"
 #include "console/console.h"
 #include "screens/help_screen.h"
+#include "tests/fixture_folder.h"
 #include "tests/screen_picture.h"
 
 namespace krantel {
 namespace {
 
 using testing::AttrRows;
+using testing::BannerAttrs;
+using testing::BannerText;
 using testing::Picture;
 using testing::RunResult;
 using testing::RunScripted;
 using testing::TextRows;
 
-std::string HorizontalLine() {
-  std::string line;
-  for (int i = 0; i < kScreenWidth; ++i) line += "─";
-  return line;
-}
-
-// Rows 1-4: the banner and the black row under it.
-std::string BannerText() {
-  return HorizontalLine() + "\n" + std::string(31, ' ') + "KRONOVAART KRANTEL\n" +
-         HorizontalLine() + "\n\n";
-}
-std::string BannerAttrs() {
-  const std::string blue(kScreenWidth, 'B');
-  return blue + "\n" + blue + "\n" + blue + "\n" + std::string(kScreenWidth, '.') + "\n";
-}
-
 // Each run in an empty folder: no data file, so the day page stays empty.
 class Screens : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    char pattern[] = "/tmp/krantel-screens-XXXXXX";
-    folder_ = mkdtemp(pattern);
-    std::filesystem::current_path(folder_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
-  static Script On(int month, int day) {
-    Script script;
-    script.today = CalendarDate{2026, month, day, 0};
-    return script;
-  }
+  static Script On(int month, int day) { return testing::ScriptOn(month, day); }
 
  private:
-  std::filesystem::path previous_, folder_;
+  testing::FixtureFolder folder_;
 };
 
 // The body rows 5-25 of the help screen; the last line is the address the

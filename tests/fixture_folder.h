@@ -1,0 +1,38 @@
+#pragma once
+// A fresh folder under /tmp that is the current directory while it lives,
+// so that a run of the program finds only the data files a test puts there.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace krantel::testing {
+
+struct FixtureFolder {
+  std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::path path;
+
+  FixtureFolder() {
+    char name[] = "/tmp/krantel-test-XXXXXX";
+    if (mkdtemp(name) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path = name;
+    std::filesystem::current_path(path);
+  }
+  ~FixtureFolder() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous, ignored);
+    std::filesystem::remove_all(path, ignored);
+  }
+  FixtureFolder(const FixtureFolder&) = delete;
+  FixtureFolder& operator=(const FixtureFolder&) = delete;
+};
+
+// Writes the bytes as they are, CR LF and Ctrl-Z included.
+inline void WriteFile(const std::filesystem::path& name, std::string_view bytes) {
+  std::ofstream(name, std::ios::binary) << bytes;
+}
+
+}  // namespace krantel::testing
