@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 
 #include "app/day_key.h"
@@ -28,6 +27,7 @@ void SelectMonth() {
     if (MonthText == row.text) {
       MonthExt = row.ext;
       MonthName = row.name;
+      return;
     }
   }
 }

@@ -15,6 +15,14 @@ const std::uint8_t* FindByte(const std::uint8_t* from, const std::uint8_t* to, s
 
 const char* AsChars(const std::uint8_t* bytes) { return reinterpret_cast<const char*>(bytes); }
 
+// Key and year are nearly always full: then a copy of fixed size, a single
+// move, instead of the general path of a std::string assignment.
+template <std::size_t kWidth>
+void SetFullField(std::string& field, const std::uint8_t* from) {
+  if (field.size() != kWidth) field.resize(kWidth);
+  std::memcpy(field.data(), from, kWidth);
+}
+
 }  // namespace
 
 void SetWindowBytes(ReadWindow& window, const std::uint8_t* data, std::size_t size) {
@@ -53,8 +61,8 @@ bool ReadWholeLine(ReadWindow& window, DayRecord& record) {
   const auto length = static_cast<std::size_t>(lineEnd - line);
   constexpr std::size_t kTextColumn = kKeyWidth + kYearWidth + 1;
   if (length < kTextColumn) return false;  // the kind would be the CR
-  record.RecKey.assign(AsChars(line), kKeyWidth);
-  record.RecYear.assign(AsChars(line + kKeyWidth), kYearWidth);
+  SetFullField<kKeyWidth>(record.RecKey, line);
+  SetFullField<kYearWidth>(record.RecYear, line + kKeyWidth);
   record.RecKind = line[kKeyWidth + kYearWidth];
   record.RecText.assign(AsChars(line + kTextColumn), std::min(length - kTextColumn, kTextWidth));
   window.next = lineEnd + 1;
