@@ -56,7 +56,7 @@ struct MemorySource {
   ReadWindow window;
   std::span<const std::uint8_t> rest;  // not handed out yet
   std::size_t chunk = std::numeric_limits<std::size_t>::max();
-  const std::uint8_t* start = nullptr;
+  const std::uint8_t* start = nullptr;  // the first byte, for BytesTaken
 };
 
 MemorySource MakeMemorySource(std::string_view bytes,
