@@ -62,9 +62,7 @@ void ShowFestiveScreen() {
 
 void ShowDayPage() {
   LineCount = 0;
-  DrawBanner();
-  SetWindow(1, 5, 80, 24);
-  ClearWindow();
+  DrawBannerAndBody(0x3F);  // white on cyan
   FirstCategory = true;
   for (const Category& category : kCategories)
     ListCategory(category.CategoryTitle, category.BaseName);

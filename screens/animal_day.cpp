@@ -25,10 +25,7 @@ static_assert(kCatRows[1].size() == 40 && kCatRows[2].size() == 40 &&
 }  // namespace
 
 void ShowAnimalDay() {
-  DrawBanner();
-  SetWindow(1, 5, 80, 24);
-  SetCurrentAttr(0x06);  // brown on black
-  ClearWindow();
+  DrawBannerAndBody(0x06);  // brown on black
   WriteLine();
   WriteLine();
   for (std::string_view row : kCatRows) WriteLine(row);

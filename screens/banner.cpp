@@ -39,4 +39,11 @@ void DrawBanner() {
   SetCurrentAttr(0x3F);
 }
 
+void DrawBannerAndBody(std::uint8_t bodyAttr) {
+  DrawBanner();
+  SetWindow(1, 5, 80, 24);
+  SetCurrentAttr(bodyAttr);
+  ClearWindow();
+}
+
 }  // namespace krantel

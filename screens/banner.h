@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace krantel {
 
@@ -6,5 +7,8 @@ namespace krantel {
 // with a black separator row under it. Leaves the window on row 4 and the
 // attribute white on cyan.
 void DrawBanner();
+
+// The banner, then the body (rows 5-24) as the window, cleared in bodyAttr.
+void DrawBannerAndBody(std::uint8_t bodyAttr);
 
 }  // namespace krantel

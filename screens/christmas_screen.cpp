@@ -22,10 +22,7 @@ constexpr std::array<BlockRun, 4> kTrunkRows = {{{24, 26}, {24, 26}, {24, 26}, {
 }  // namespace
 
 void ShowChristmas() {
-  DrawBanner();
-  SetWindow(1, 5, 80, 24);
-  SetCurrentAttr(0x02);  // green on black
-  ClearWindow();
+  DrawBannerAndBody(0x02);  // green on black
   WriteLine();  // the first body row stays empty
   for (BlockRun run : kCrownRows) WriteLine(BlockRow(kTreeWidth, {run}));
   SetCurrentAttr(0x06);  // brown on black

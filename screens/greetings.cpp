@@ -20,10 +20,7 @@ void ShowGreetingA() {
 }
 
 void ShowGreetingB() {
-  DrawBanner();
-  SetWindow(1, 5, 80, 24);
-  SetCurrentAttr(0x0E);  // yellow on black
-  ClearWindow();
+  DrawBannerAndBody(0x0E);  // yellow on black
   WriteLine("    Een hele grote dank gaat uit naar mijn grote medewerker achter de ");
   WriteLine("    schermen van dit programma: Ordavin.");
   WriteLine("    Te gek dat je de databases steeds weer opniew update.");

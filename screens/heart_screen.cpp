@@ -41,10 +41,7 @@ constexpr std::array<HeartRow, 17> kHeartRows = {{
 }  // namespace
 
 void DrawHeartScreen() {
-  DrawBanner();
-  SetWindow(1, 5, 80, 24);
-  SetCurrentAttr(0x04);  // red on black
-  ClearWindow();
+  DrawBannerAndBody(0x04);  // red on black
   WriteLine();  // the first body row stays empty
   for (const HeartRow& row : kHeartRows) WriteLine(BlockRow(kHeartWidth, {row.left, row.right}));
   SetCurrentAttr(0x0E);  // yellow on black, for the text beside the heart

@@ -36,9 +36,7 @@ constexpr std::array<std::string_view, 17> kHelpLines = {
 }  // namespace
 
 void ShowHelp() {
-  DrawBanner();
-  SetWindow(1, 5, 80, 24);
-  ClearWindow();
+  DrawBannerAndBody(0x3F);  // white on cyan
   for (std::string_view line : kHelpLines) WriteLine(line);
   WriteLine(" " + std::string(ContactAddress));
   WaitKey();
