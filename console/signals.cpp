@@ -1,27 +1,38 @@
 #include "console/signals.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
+#include <atomic>
 
 namespace krantel {
 namespace {
 
-volatile std::sig_atomic_t gInterrupt = 0;
-volatile std::sig_atomic_t gTerminate = 0;
-volatile std::sig_atomic_t gSuspend = 0;
-volatile std::sig_atomic_t gResumed = 0;
-volatile std::sig_atomic_t gResized = 0;
+// Lock-free atomics are safe to touch from a handler and let each flag be
+// taken and cleared in one step.
+std::atomic<int> gInterrupt{0};
+std::atomic<int> gTerminate{0};
+std::atomic<int> gSuspend{0};
+std::atomic<int> gResumed{0};
+std::atomic<int> gResized{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 FatalRestore gFatalRestore = nullptr;
+int gWakePipe[2] = {-1, -1};
 
 constexpr std::array kFlagSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr std::array kJobSignals = {SIGTSTP, SIGCONT, SIGWINCH};
 constexpr std::array kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
-void ClearFlags() {
-  gInterrupt = 0;
-  gTerminate = 0;
-  gSuspend = 0;
-  gResumed = 0;
-  gResized = 0;
+void DrainWakePipeQuietly() {
+  char buffer[64];
+  while (gWakePipe[0] >= 0 && read(gWakePipe[0], buffer, sizeof buffer) > 0) {
+  }
+}
+
+void OpenWakePipe() {
+  if (gWakePipe[0] >= 0) return DrainWakePipeQuietly();
+  if (pipe2(gWakePipe, O_NONBLOCK | O_CLOEXEC) != 0) gWakePipe[0] = gWakePipe[1] = -1;
 }
 
 void OnFlagSignal(int sig) {
@@ -31,6 +42,11 @@ void OnFlagSignal(int sig) {
     case SIGCONT: gResumed = 1; break;
     case SIGWINCH: gResized = 1; break;
     default: gTerminate = sig;
+  }
+  if (gWakePipe[1] >= 0) {
+    const int saved = errno;
+    [[maybe_unused]] const ssize_t ignored = write(gWakePipe[1], "!", 1);
+    errno = saved;
   }
 }
 
@@ -51,7 +67,8 @@ void Install(int sig, void (*handler)(int)) {
 }  // namespace
 
 void InstallSignalHandlers(bool withJobControl) {
-  ClearFlags();
+  OpenWakePipe();
+  gInterrupt = gTerminate = gSuspend = gResumed = gResized = 0;
   for (int sig : kFlagSignals) Install(sig, OnFlagSignal);
   if (withJobControl)
     for (int sig : kJobSignals) Install(sig, OnFlagSignal);
@@ -67,20 +84,29 @@ void RestoreSignalHandlers() {
   gFatalRestore = nullptr;
 }
 
+void StopAsSuspended() {
+  std::signal(SIGTSTP, SIG_DFL);
+  std::raise(SIGTSTP);  // returns once the shell continues the program
+  Install(SIGTSTP, OnFlagSignal);
+}
+
 PendingSignals TakePendingSignals() {
   PendingSignals pending;
-  pending.interrupt = gInterrupt;
-  pending.terminate = gTerminate;
-  pending.suspend = gSuspend;
-  pending.resumed = gResumed;
-  pending.resized = gResized;
-  ClearFlags();
+  pending.interrupt = gInterrupt.exchange(0);
+  pending.terminate = gTerminate.exchange(0);
+  pending.suspend = gSuspend.exchange(0);
+  pending.resumed = gResumed.exchange(0);
+  pending.resized = gResized.exchange(0);
   return pending;
 }
 
 bool AnySignalPending() { return gInterrupt || gTerminate || gSuspend || gResumed || gResized; }
 
 void RaiseInterruptFlag() { gInterrupt = 1; }
+
+int SignalWakeFd() { return gWakePipe[0]; }
+
+void ClearSignalWake() { DrainWakePipeQuietly(); }
 
 void SetFatalRestore(FatalRestore restore) { gFatalRestore = restore; }
 

@@ -30,6 +30,7 @@ constexpr long kSpeakerClockHz = 1193180;
 // fatal-signal handler can write it without building anything.
 constexpr std::string_view kRestoreModes = "\x1b[0m\x1b[?7h\x1b[?25h";
 constexpr std::string_view kSetupModes = "\x1b[?7l";
+constexpr std::string_view kClearTerminal = "\x1b[0m\x1b[H\x1b[2J";
 
 struct TerminalState {
   bool started = false;
@@ -39,6 +40,9 @@ struct TerminalState {
   bool speaker = false;
   bool toneSounding = false;
   bool inputEnded = false;
+  // After a resize or a stop the terminal may hold anything: the next frame
+  // of an owned screen starts from a cleared terminal.
+  bool clearBeforeRedraw = false;
   bool outputGone = false;
   int columns = kScreenWidth;
   int rows = kScreenHeight;
@@ -129,6 +133,11 @@ void TerminalStop() noexcept {
 void TerminalStream(std::string_view bytes) { gTerminal.pendingOutput += StreamText(bytes, false); }
 
 void TerminalFlush(const ScreenModel& screen, bool owned) {
+  if (owned && gTerminal.clearBeforeRedraw) {
+    gTerminal.pendingOutput += kClearTerminal;
+    InvalidateImage(gTerminal.image);
+  }
+  gTerminal.clearBeforeRedraw = false;
   if (owned)
     gTerminal.pendingOutput += RenderFrame(screen, gTerminal.image, gTerminal.columns, gTerminal.rows);
   else
@@ -145,14 +154,12 @@ void TerminalRedrawAll() { InvalidateImage(gTerminal.image); }
 void TerminalResize() {
   QuerySize();
   InvalidateImage(gTerminal.image);
+  gTerminal.clearBeforeRedraw = true;
 }
 
 void TerminalSuspend() {
   RestoreTerminal();
-  std::signal(SIGTSTP, SIG_DFL);
-  std::raise(SIGTSTP);  // stops here until the shell continues the program
-  InstallSignalHandlers(true);
-  SetFatalRestore(RestoreTerminal);
+  StopAsSuspended();
   TerminalResume();
 }
 
@@ -166,12 +173,16 @@ std::optional<std::uint8_t> TerminalReadKey() {
   while (!HasKey(decoder)) {
     if (gTerminal.inputEnded) return '\r';
     if (AnySignalPending()) return std::nullopt;
-    pollfd input{kInput, POLLIN, 0};
-    const int ready = poll(&input, 1, AwaitsMoreBytes(decoder) ? kEscapeTimeoutMs : -1);
+    pollfd fds[2] = {{kInput, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
+    const int ready = poll(fds, 2, AwaitsMoreBytes(decoder) ? kEscapeTimeoutMs : -1);
     if (ready < 0) {
       if (errno == EINTR) return std::nullopt;
       gTerminal.inputEnded = true;
       continue;
+    }
+    if (fds[1].revents) {
+      ClearSignalWake();
+      return std::nullopt;
     }
     if (ready == 0) {
       FeedPause(decoder);
@@ -201,7 +212,10 @@ void TerminalDropKeys() {
 }
 
 bool TerminalSleepMs(int milliseconds) {
-  return poll(nullptr, 0, milliseconds) == 0;
+  pollfd wake{SignalWakeFd(), POLLIN, 0};
+  if (poll(&wake, 1, milliseconds) == 0) return true;
+  ClearSignalWake();
+  return false;
 }
 
 void TerminalTone(int hz) {

@@ -1,11 +1,13 @@
 """Runs krantel inside a tmux pane and leaves evidence for the test.
 
-Usage: pane_runner.py RESULT_DIR [--before FILE] [--after FILE] -- COMMAND...
+Usage: pane_runner.py RESULT_DIR [--before FILE] [--after FILE] [--job] -- COMMAND...
 
 Records the terminal's stty settings before and after the run, prints the
 optional --before bytes (what the shell left on the screen) and --after
 bytes (what the shell prints next), and writes the child's pid and exit
-status. Then it sleeps until the tmux server is killed, so the pane keeps
+status. With --job the child runs as a shell's foreground job (a process
+group of its own that owns the terminal), so that it can be stopped. Then
+it sleeps until the tmux server is killed, so the pane keeps
 its screen for capture-pane.
 """
 
@@ -44,9 +46,16 @@ def main():
 
     write_result(result_dir, "stty_before", stty_settings())
     show(before)
-    child = subprocess.Popen(command)
+    job = "--job" in options
+    if job:
+        signal.signal(signal.SIGTTOU, signal.SIG_IGN)  # to hand the terminal over and back
+    child = subprocess.Popen(command, process_group=0 if job else None)
+    if job:
+        os.tcsetpgrp(sys.stdin.fileno(), child.pid)
     write_result(result_dir, "pid", str(child.pid))
     status = child.wait()  # negative when a signal killed it
+    if job:
+        os.tcsetpgrp(sys.stdin.fileno(), os.getpgrp())
     write_result(result_dir, "stty_after", stty_settings())
     show(after)
     write_result(result_dir, "status", str(status))

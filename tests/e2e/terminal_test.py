@@ -262,6 +262,54 @@ class TerminalRestoredTest(TerminalCase):
         self.assertRestored(terminal, screen)
 
 
+class JobControlTest(TerminalCase):
+    """Stopped with SIGTSTP the program gives the terminal back; continued it
+    takes it again and draws the whole screen; a resize redraws it too."""
+
+    def stop(self, terminal):
+        self.expect_screen(terminal, TWO_RECORDS_TEXT, TWO_RECORDS_ATTRS)
+        terminal.kill(signal.SIGTSTP)
+        self.assertTrue(terminal.wait_stopped(), "the program stops")
+        tty = terminal.tmux("display-message", "-p", "-t", "0", "#{pane_tty}").strip()
+        stty = subprocess.run(["stty", "-g", "-F", tty], capture_output=True, text=True).stdout
+        self.assertEqual(stty.strip(), terminal.result("stty_before"))
+        flags = terminal.capture()
+        self.assertTrue(flags.cursor_visible, "cursor shown while stopped")
+        self.assertTrue(flags.autowrap, "autowrap on while stopped")
+
+    def test_continued_it_redraws_and_reads_keys_again(self):
+        self.write_files(TWO_RECORDS)
+        terminal = self.start(["0319"], job=True)
+        self.stop(terminal)
+        terminal.kill(signal.SIGCONT)
+        screen = self.expect_screen(terminal, TWO_RECORDS_TEXT, TWO_RECORDS_ATTRS)
+        self.assertFalse(screen.cursor_visible)
+        terminal.send_keys("x")  # raw mode again: one key, no Enter
+        self.assertExits(terminal, 0)
+
+    def test_a_signal_sent_while_stopped_still_counts(self):
+        self.write_files(TWO_RECORDS)
+        terminal = self.start(["0319"], job=True)
+        self.stop(terminal)
+        terminal.kill(signal.SIGTERM)  # held by the kernel until the program goes on
+        terminal.kill(signal.SIGCONT)
+        self.assertExits(terminal, 128 + signal.SIGTERM)
+
+    def test_a_resize_redraws_the_screen_without_leftovers(self):
+        self.write_files(TWO_RECORDS)
+        terminal = self.start(["0319"])
+        self.expect_screen(terminal, TWO_RECORDS_TEXT, TWO_RECORDS_ATTRS)
+        terminal.resize(60, 20)
+        self.expect_screen(terminal, [row[:60].rstrip() for row in TWO_RECORDS_TEXT[:20]],
+                           [row[:60] for row in TWO_RECORDS_ATTRS[:20]])
+        terminal.resize(100, 30)
+        # Outside 80 x 25 the terminal is cleared in its own colours.
+        self.expect_screen(terminal, TWO_RECORDS_TEXT + [""] * 5,
+                           [row + "-" * 20 for row in TWO_RECORDS_ATTRS] + ["-" * 100] * 5)
+        terminal.send_keys("x")
+        self.assertExits(terminal, 0)
+
+
 class PlainOutputTest(TerminalCase):
     def test_redirected_output_is_a_plain_transcript_of_each_wait(self):
         self.write_files(TWO_PAGES)

@@ -26,7 +26,7 @@ _serial = itertools.count()
 
 class Terminal:
     def __init__(self, width, height, cwd, command, before=b"", after=b"",
-                 term="xterm-256color"):
+                 term="xterm-256color", job=False):
         self.width = width
         self.height = height
         self.socket = f"krantel-e2e-{os.getpid()}-{next(_serial)}"
@@ -40,6 +40,8 @@ class Terminal:
                 with open(path, "wb") as f:
                     f.write(data)
                 runner += [f"--{name}", path]
+        if job:
+            runner.append("--job")
         pane_command = ["env", f"TERM={term}", *runner, "--", *command]
         # Status line off before the session exists: the pane gets every row
         # from the start and the program never sees a resize.
@@ -124,6 +126,26 @@ class Terminal:
         None when it is still running at the deadline."""
         value = self.wait_result("status")
         return None if value is None else int(value)
+
+    def stopped(self):
+        """True while the program is stopped (job control)."""
+        try:
+            with open(f"/proc/{self.pid()}/stat") as f:
+                return f.read().rsplit(")", 1)[1].split()[0] == "T"
+        except FileNotFoundError:
+            return False
+
+    def wait_stopped(self):
+        deadline = time.monotonic() + WAIT_SECONDS
+        while time.monotonic() < deadline:
+            if self.stopped():
+                return True
+            time.sleep(POLL_SECONDS)
+        return False
+
+    def resize(self, width, height):
+        self.tmux("resize-window", "-t", "0", "-x", str(width), "-y", str(height))
+        self.width, self.height = width, height
 
     def running(self):
         return self.result("status") is None
