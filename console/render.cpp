@@ -78,7 +78,9 @@ std::string StreamText(std::string_view bytes, bool plain) {
         if (!plain) out += '\r';
         break;
       case '\n': out += '\n'; break;
-      case '\b': out += '\b'; break;
+      case '\b':
+        if (!plain) out += '\b';
+        break;
       case '\a':
         if (!plain) out += '\a';
         break;

@@ -55,10 +55,9 @@ struct LineMap {
   }
   // Lines that begin at or after the offset and hold something.
   int LinesFrom(std::size_t offset, std::size_t size) const {
-    int n = 0;
-    for (std::size_t start : starts)
-      if (start >= offset && start < size) ++n;
-    return n;
+    const auto first = std::lower_bound(starts.begin(), starts.end(), offset);
+    const auto end = std::lower_bound(first, starts.end(), size);
+    return static_cast<int>(end - first);
   }
 };
 
@@ -97,11 +96,13 @@ bool IsUtf8Sequence(std::string_view text, std::size_t at) {
   return true;
 }
 
-void CheckShortLine(Checker& c, std::size_t start, std::string_view line) {
+void CheckShortLine(Checker& c, std::size_t start, std::string_view line, const DayRecord& record) {
   const int next = c.lines.LineAt(start) + 1;
   const std::string what = line.empty() ? "empty line" : "line shorter than 9 characters";
-  if (c.lines.LinesFrom(start + line.size() + 1, c.bytes.size()) == 0)
-    return c.Add(start, what + ": it holds no record");
+  if (c.lines.LinesFrom(start + line.size() + 1, c.bytes.size()) == 0) {
+    if (record.RecKey.size() < kKeyWidth) return c.Add(start, what + ": it holds no record");
+    return c.Add(start, what + ": listed as an empty record on " + Glyphs(record.RecKey));
+  }
   c.Add(start, what + ": the start of line " + std::to_string(next) +
                    " is read as its text, so the record on line " + std::to_string(next) +
                    " is never listed");
@@ -168,10 +169,11 @@ void CheckCtrlZAsKind(Checker& c, std::size_t start, std::string_view range) {
 void CheckRecord(Checker& c, std::size_t start, std::size_t end, const DayRecord& record) {
   const std::string_view range = c.bytes.substr(start, end - start);
   const std::string_view line = PhysicalLine(c.bytes, start);
-  if (record.RecKind == kCarriageReturn) return CheckShortLine(c, start, line);
   // At the end of the data the kind reads as Ctrl-Z without one being there.
-  if (record.RecKind == kCtrlZ && range.find('\x1a') != std::string_view::npos)
-    return CheckCtrlZAsKind(c, start, range);
+  const bool ctrlZInLine = range.find('\x1a') != std::string_view::npos;
+  if (record.RecKind == kCarriageReturn || (record.RecKind == kCtrlZ && !ctrlZInLine))
+    return CheckShortLine(c, start, line, record);
+  if (record.RecKind == kCtrlZ) return CheckCtrlZAsKind(c, start, range);
   if (const std::size_t lf = FirstLoneLineFeed(range, c.bytes, start); lf != std::string_view::npos)
     CheckLoneLineFeed(c, lf, end);
   if (!record.RecKey.empty() && record.RecKey[0] == '*') return;  // a note for people

@@ -13,9 +13,12 @@
 namespace krantel {
 namespace {
 
-// O_NONBLOCK: opening a FIFO must not wait for a writer. It changes
-// nothing for the regular file that is kept.
+// Only a regular file is opened at all: opening a device can have effects
+// of its own. O_NONBLOCK: should the name turn into a FIFO in between,
+// opening it must not wait for a writer; fstat then passes it over.
 int OpenRegularFile(const std::string& name) {
+  struct stat named {};
+  if (::stat(name.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return -1;
   const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return -1;
   struct stat info {};

@@ -37,7 +37,10 @@ TEST(DataCheck, EachTrapIsFound) {
        "1: line shorter than 9 characters: the start of line 2 is read as its text, so the "
        "record on line 2 is never listed\n"},
       {"short last line", "SPORT.MEI", "05011999 a\r\n0502\r\n",
-       "2: line shorter than 9 characters: it holds no record\n"},
+       "2: line shorter than 9 characters: listed as an empty record on 0502\n"},
+      {"short last line without line end", "SPORT.MEI", "05011999 a\r\n0502",
+       "2: line shorter than 9 characters: listed as an empty record on 0502\n"},
+      {"empty last line", "SPORT.MEI", "05011999 a\r\n\r\n", "2: empty line: it holds no record\n"},
       {"LF-only line ends", "FILM.JUN", "06011999 a\n06021999 b\n06031999 c\n",
        "1: line ends with LF alone, without CR: the next 2 line(s) are read as part of this one "
        "and never listed\n"},

@@ -90,7 +90,7 @@ TEST(Render, ScreenAsPlainText) {
 
 TEST(Render, StreamTextBeforeTheScreenIsOwned) {
   EXPECT_EQ(StreamText(" x\x1b\r\n", false), " x\u2190\r\n");
-  EXPECT_EQ(StreamText(" x\a\r\n", true), " x\n");
+  EXPECT_EQ(StreamText(" x\a\b\r\n", true), " x\n");
 }
 
 TEST(CommandLine, FirstRunOfBytesAboveBlank) {
