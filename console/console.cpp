@@ -14,9 +14,6 @@
 namespace krantel {
 namespace {
 
-constexpr std::uint16_t kCursorHidden = 0x2000;
-constexpr std::uint16_t kCursorVisible = 0x0607;
-
 struct ConsoleState {
   DeviceKind device = DeviceKind::Scripted;
   bool started = false;
@@ -25,13 +22,12 @@ struct ConsoleState {
   // writes appear as ordinary command output at the terminal's cursor.
   bool screenOwned = false;
   bool dirty = false;  // the model changed since the last flush
-  std::uint16_t cursorShape = kCursorVisible;
 };
 
 ConsoleState gConsole;
 
 void Flush() {
-  if (gConsole.device == DeviceKind::Terminal && (gConsole.dirty || !gConsole.screenOwned))
+  if (gConsole.device == DeviceKind::Terminal && gConsole.dirty)
     TerminalFlush(gConsole.screen, gConsole.screenOwned);
   gConsole.dirty = false;
 }
@@ -178,11 +174,8 @@ std::uint8_t WaitKey() {
 }
 
 void SetCursorVisible(bool visible) {
-  gConsole.cursorShape = visible ? kCursorVisible : kCursorHidden;
-  gConsole.screen.cursorVisible = gConsole.cursorShape != kCursorHidden;
+  gConsole.screen.cursorVisible = visible;
   gConsole.dirty = true;
-  if (gConsole.device == DeviceKind::Terminal && !gConsole.screenOwned)
-    TerminalSetCursorVisible(gConsole.screen.cursorVisible);
 }
 
 void PauseMs(std::uint16_t milliseconds) {

@@ -24,14 +24,18 @@ constexpr std::array kFlagSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr std::array kJobSignals = {SIGTSTP, SIGCONT, SIGWINCH};
 constexpr std::array kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
-void DrainWakePipeQuietly() {
+}  // namespace
+
+void ClearSignalWake() {
   char buffer[64];
   while (gWakePipe[0] >= 0 && read(gWakePipe[0], buffer, sizeof buffer) > 0) {
   }
 }
 
+namespace {
+
 void OpenWakePipe() {
-  if (gWakePipe[0] >= 0) return DrainWakePipeQuietly();
+  if (gWakePipe[0] >= 0) return ClearSignalWake();
   if (pipe2(gWakePipe, O_NONBLOCK | O_CLOEXEC) != 0) gWakePipe[0] = gWakePipe[1] = -1;
 }
 
@@ -105,8 +109,6 @@ bool AnySignalPending() { return gInterrupt || gTerminate || gSuspend || gResume
 void RaiseInterruptFlag() { gInterrupt = 1; }
 
 int SignalWakeFd() { return gWakePipe[0]; }
-
-void ClearSignalWake() { DrainWakePipeQuietly(); }
 
 void SetFatalRestore(FatalRestore restore) { gFatalRestore = restore; }
 

@@ -145,10 +145,6 @@ void TerminalFlush(const ScreenModel& screen, bool owned) {
   SendPending();
 }
 
-void TerminalSetCursorVisible(bool visible) {
-  gTerminal.pendingOutput += RenderCursorVisibility(visible, gTerminal.image);
-}
-
 void TerminalRedrawAll() { InvalidateImage(gTerminal.image); }
 
 void TerminalResize() {

@@ -18,7 +18,6 @@ void TerminalStream(std::string_view bytes);
 // Sends what changed since the last flush (the whole screen once `owned`),
 // together with any streamed text, in one write.
 void TerminalFlush(const ScreenModel& screen, bool owned);
-void TerminalSetCursorVisible(bool visible);
 // Draw every cell again at the next flush (after a resize or a resume).
 void TerminalRedrawAll();
 void TerminalResize();

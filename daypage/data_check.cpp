@@ -8,6 +8,7 @@
 #include "console/cp437.h"
 #include "daypage/category_listing.h"
 #include "daypage/data_file.h"
+#include "daypage/file_lookup.h"
 #include "daypage/record_reader.h"
 
 namespace krantel {
@@ -19,13 +20,6 @@ constexpr std::string_view kMonthNames[12] = {"January", "February", "March",   
                                               "May",     "June",     "July",      "August",
                                               "September", "October", "November", "December"};
 constexpr std::size_t kLongestLine = kKeyWidth + kYearWidth + 1 + kTextWidth;
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
 
 std::string Hex(std::uint8_t byte) {
   char buffer[8];
@@ -197,12 +191,12 @@ void CheckEarlyEnd(Checker& c, std::size_t at) {
 
 DataFileKind KindOfFileName(std::string_view path) {
   const std::size_t slash = path.rfind('/');
-  const std::string name = Upper(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
   for (std::string_view supplement : kSupplements)
-    if (name == supplement) return {FileRole::Supplement, 0};
+    if (SameIgnoringCase(name, supplement)) return {FileRole::Supplement, 0};
   for (const Category& category : kCategories)
     for (std::size_t m = 0; m < kMonthTable.size(); ++m)
-      if (name == std::string(category.BaseName) + std::string(kMonthTable[m].ext))
+      if (SameIgnoringCase(name, std::string(category.BaseName) + std::string(kMonthTable[m].ext)))
         return {FileRole::MonthFile, static_cast<int>(m) + 1};
   return {};
 }

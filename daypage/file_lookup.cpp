@@ -29,9 +29,6 @@ int OpenRegularFile(const std::string& name) {
 
 char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, {}, UpperAscii, UpperAscii);
-}
 
 // The names in the current directory that differ from dosName only in
 // letter case, smallest first.
@@ -48,6 +45,10 @@ std::vector<std::string> OtherCaseNames(std::string_view dosName) {
 }
 
 }  // namespace
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, {}, UpperAscii, UpperAscii);
+}
 
 int OpenByDosName(std::string_view dosName) {
   if (const int fd = OpenRegularFile(std::string(dosName)); fd >= 0) return fd;

@@ -13,4 +13,7 @@ namespace krantel {
 // descriptor, which the caller closes, or -1 when there is none.
 int OpenByDosName(std::string_view dosName);
 
+// Equal but for the letter case of ASCII letters, as DOS names compare.
+bool SameIgnoringCase(std::string_view a, std::string_view b);
+
 }  // namespace krantel
